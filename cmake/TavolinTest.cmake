@@ -1,0 +1,10 @@
+# tavolin_add_test(NAME SOURCES file... LIBS lib... [LABELS label...])
+# One GoogleTest executable, its cases registered with CTest one by one.
+function(tavolin_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main tavolin_warnings)
+  target_compile_definitions(${name} PRIVATE
+    TAVOLIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAVOLIN_PROGRAM_DIR="${TAVOLIN_PROGRAM_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}" TIMEOUT 120)
+endfunction()

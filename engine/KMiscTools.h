@@ -1,0 +1,27 @@
+// The program's folder and file paths, the millisecond clock, and small desktop services.
+#pragma once
+#include <cstdint>
+
+class KMiscTools {
+ public:
+  static constexpr int kPathSize = 260;
+
+  // Records the folder of the executable (Windows form, no trailing backslash), then InitTimer.
+  static void InitAppFolder();
+  // Joins `name` to the program's folder in one shared buffer that every call overwrites.
+  static char* MakeFilePath(const char* name);
+  static void ShowMessage(const char* caption, const char* text);
+  // Busy-waits `ms` milliseconds, pumping one window message a pass when `pumpMessages` is 1.
+  static void Wait(int32_t ms, uint8_t pumpMessages);
+  static int GetYear();
+  static void InitTimer();
+  static uint32_t GetMilliseconds();
+  static void OpenUrl(const char* target, uint8_t maximized);
+  static int16_t PassThrough(int16_t value);
+
+ private:
+  static char appFolder[kPathSize];
+  static char pathBuffer[kPathSize];
+  static int64_t frequency;
+  static int32_t hasPerformanceCounter;
+};

@@ -1,0 +1,90 @@
+#include "platform/Files.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <climits>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+std::mutex overrideMutex;
+std::string executableOverride;
+
+std::string ReadExecutableLink() {
+  char buffer[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (length <= 0) return {};
+  return std::string(buffer, static_cast<size_t>(length));
+}
+
+std::string ProgramFolder() {
+  std::string exe = ExecutablePath();
+  size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+// The entry of `folder` whose name equals `name` without regard to case; an exact match wins.
+std::string MatchEntry(const std::string& folder, const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return name;
+  if (access((folder + "/" + name).c_str(), F_OK) == 0) return name;
+  DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+  if (!dir) return name;
+  std::string found = name;
+  while (dirent* entry = readdir(dir)) {
+    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  closedir(dir);
+  return found;
+}
+
+}  // namespace
+
+std::string ExecutablePath() {
+  {
+    std::lock_guard lock(overrideMutex);
+    if (!executableOverride.empty()) return executableOverride;
+  }
+  static const std::string real = ReadExecutableLink();
+  return real;
+}
+
+void SetExecutablePathForTesting(const std::string& path) {
+  std::lock_guard lock(overrideMutex);
+  executableOverride = path;
+}
+
+std::string ResolvePath(const char* path) {
+  std::string linuxPath(path ? path : "");
+  for (char& c : linuxPath)
+    if (c == '\\') c = '/';
+
+  const std::string folder = ProgramFolder();
+  if (folder.empty() || linuxPath.compare(0, folder.size(), folder) != 0 ||
+      (linuxPath.size() > folder.size() && linuxPath[folder.size()] != '/'))
+    return linuxPath;
+
+  // Below the program folder: walk the components, matching each without regard to case.
+  std::string resolved = folder;
+  size_t pos = folder.size();
+  while (pos < linuxPath.size()) {
+    size_t start = pos + 1;
+    size_t end = linuxPath.find('/', start);
+    if (end == std::string::npos) end = linuxPath.size();
+    resolved += '/';
+    resolved += MatchEntry(resolved.substr(0, resolved.size() - 1), linuxPath.substr(start, end - start));
+    pos = end;
+  }
+  return resolved;
+}
+
+FILE* OpenFile(const char* path, const char* mode) {
+  return std::fopen(ResolvePath(path).c_str(), mode);
+}
+
+}  // namespace platform

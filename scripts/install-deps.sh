@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs: "run" to build and play, "test" also for the
+# tests and benchmarks, "tools" also for the content generators.
+set -euo pipefail
+mode=${1:-run}
+
+packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libvorbis-dev libogg-dev
+          libcurl4-openssl-dev libx11-dev libgl-dev libgl1-mesa-dri libjpeg-dev xvfb xauth)
+case "$mode" in
+  run) ;;
+  test) packages+=(googletest libgtest-dev libbenchmark-dev xdotool x11-apps x11-utils libxtst-dev
+                   mesa-utils python3 python3-pil python3-numpy) ;;
+  tools) packages+=(python3 python3-pil python3-numpy fonts-dejavu-core fonts-dejavu-extra vorbis-tools) ;;
+  *) echo "usage: $0 run|test|tools" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
