@@ -1,10 +1,15 @@
 #include "platform/Files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <mutex>
 
 namespace platform {
@@ -85,6 +90,30 @@ std::string ResolvePath(const char* path) {
 
 FILE* OpenFile(const char* path, const char* mode) {
   return std::fopen(ResolvePath(path).c_str(), mode);
+}
+
+bool ReplaceFileContents(const char* path, const void* data, size_t size) {
+  const std::string target = ResolvePath(path);
+  std::string temp = target + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  const char* bytes = static_cast<const char*>(data);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  // mkstemp makes the file private; settings are as readable as any file the user writes.
+  const mode_t mask = umask(0);
+  umask(mask);
+  const bool written = done == size && fchmod(fd, 0666 & ~mask) == 0 && fsync(fd) == 0;
+  if (close(fd) != 0 || !written || std::rename(temp.c_str(), target.c_str()) != 0) {
+    unlink(temp.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -19,4 +19,8 @@ std::string ResolvePath(const char* path);
 // fopen of ResolvePath(path).
 FILE* OpenFile(const char* path, const char* mode);
 
+// Writes `data` to a new file beside `path`, flushed to disk, then renames it over `path`:
+// either the whole new contents stand or the old file is left as it was.
+bool ReplaceFileContents(const char* path, const void* data, size_t size);
+
 }  // namespace platform

@@ -1,0 +1,30 @@
+// The game's settings: one record for the whole run, stored as 62 bytes in "prefs".
+#pragma once
+#include <cstdint>
+
+struct Prefs {
+  int16_t effectsVolume;      // 0..100
+  int16_t musicVolume;        // 0..100
+  uint8_t reserved4;
+  uint8_t windowMode;         // 0 full screen, anything else windowed
+  uint8_t reserved6[2];
+  int16_t questionLanguage;   // 0 English, 1 Italian, 2 Spanish
+  uint8_t submitOnline;       // 1 on
+  uint8_t showCorrectAnswer;  // 1 on
+  uint8_t reserved12[50];
+};
+
+constexpr int kPrefsFileSize = 62;
+
+extern Prefs prefs;
+
+// Fills the record from "prefs"; a missing file leaves it as it is, a short one fills only
+// its leading bytes.
+void LoadPrefs();
+// Stores the record in "prefs" through a temporary file, so the old settings survive a
+// failed write. Returns false when nothing was stored.
+bool SavePrefs();
+
+// The file's bytes, little-endian, field by field.
+void EncodePrefs(const Prefs& record, uint8_t (&bytes)[kPrefsFileSize]);
+void DecodePrefs(const uint8_t (&bytes)[kPrefsFileSize], Prefs& record);
