@@ -49,9 +49,8 @@ class HttpTestServer {
     close(listener);
   }
 
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port) + path;
-  }
+  std::string HostAndPort() const { return "127.0.0.1:" + std::to_string(port); }
+  std::string Url(const std::string& path) const { return "http://" + HostAndPort() + path; }
 
   std::vector<std::string> Requests() {
     std::lock_guard<std::mutex> lock(mutex);
