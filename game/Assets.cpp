@@ -74,6 +74,5 @@ KSound* StartMusic(const char* file) {
   auto* music = new KSound;
   music->LoadStream(KMiscTools::MakeFilePath(file));
   music->PlayStream(true);
-  KSound::SetGlobalVolumes(prefs.musicVolume, prefs.effectsVolume);
   return music;
 }

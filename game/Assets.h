@@ -36,5 +36,5 @@ void FreePointers();
 KText* MakeFont1();
 KText* MakeFont2();
 void PlayEffect(Effect effect);
-// Starts a looping music stream of `file` and applies the settings' volumes.
+// Makes a music stream of `file` and starts it looping.
 KSound* StartMusic(const char* file);

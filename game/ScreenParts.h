@@ -24,3 +24,7 @@ void HandleSkillInput();
 void EnterNewLevel();
 void DrawNewLevel();
 void HandleNewLevelInput();
+
+void EnterQuiz();
+void DrawQuiz();
+void HandleQuizInput();

@@ -42,6 +42,7 @@ bool EnterState() {
     case kPlayersScreen: EnterPlayers(); break;
     case kSkillScreen: EnterSkill(); break;
     case kNewLevelScreen: EnterNewLevel(); break;
+    case kQuizScreen: EnterQuiz(); break;
     case kLauncherScreen: EnterLauncher(); break;
     case kOptionsScreen: EnterOptions(); break;
     default: break;
@@ -55,6 +56,7 @@ void DrawState() {
     case kPlayersScreen: DrawPlayers(); break;
     case kSkillScreen: DrawSkill(); break;
     case kNewLevelScreen: DrawNewLevel(); break;
+    case kQuizScreen: DrawQuiz(); break;
     case kLauncherScreen: DrawLauncher(); break;
     case kOptionsScreen: DrawOptions(); break;
     default: break;
@@ -84,6 +86,7 @@ void HandleInput() {
     case kPlayersScreen: HandlePlayersInput(); break;
     case kSkillScreen: HandleSkillInput(); break;
     case kNewLevelScreen: HandleNewLevelInput(); break;
+    case kQuizScreen: HandleQuizInput(); break;
     case kLauncherScreen: HandleLauncherInput(); break;
     case kOptionsScreen: HandleOptionsInput(); break;
     default: break;

@@ -81,7 +81,10 @@ void EnterTitle() {
     delete gameMusic;
     gameMusic = nullptr;
   }
-  if (!titleMusic) titleMusic = StartMusic("snd\\Main.ogg");
+  if (!titleMusic) {
+    titleMusic = StartMusic("snd\\Main.ogg");
+    KSound::SetGlobalVolumes(prefs.musicVolume, prefs.effectsVolume);
+  }
   roundClock = creditsClock = KMiscTools::GetMilliseconds();
   LoadImageSlot(0, "gfx\\back.jpg");
   LoadImageSlot(1, "gfx\\Vexa.tga");
