@@ -65,7 +65,7 @@ constexpr uint8_t kX11RightAlt = 108;
 
 constexpr int kScanCodes = 512;  // SDL's scan codes and X11's key codes both fit
 bool latched[kScanCodes];
-bool held[kScanCodes];
+char keymap[32];  // X11's key state at the last snapshot, one bit a key code
 
 bool testVersionSet = false;
 bool testVersionSucceeds = true;
@@ -111,10 +111,12 @@ uint32_t VirtualKeyOfScan(uint32_t scan) {
   return 0;
 }
 
+bool InKeymap(uint32_t scan) { return scan < 256 && ((keymap[scan / 8] >> (scan % 8)) & 1); }
+
 // The live state of one key, or its latched press, which the reading consumes.
-bool ScanDown(uint32_t scan, const char* keymap, const Uint8* sdlState) {
+bool ScanDown(uint32_t scan) {
   if (scan == 0 || scan >= kScanCodes) return false;
-  const bool live = keymap ? (keymap[scan / 8] >> (scan % 8)) & 1 : sdlState[scan] != 0;
+  const bool live = X11Window() ? InKeymap(scan) : SDL_GetKeyboardState(nullptr)[scan] != 0;
   const bool down = live || latched[scan];
   latched[scan] = false;
   return down;
@@ -134,47 +136,34 @@ uint32_t MapVirtualKey(uint32_t code, KeyMap map, KeyboardLayout* layout) {
 }
 
 bool IsAsyncKeyDown(uint16_t virtualKey) {
-  char keymap[32] = {};
-  const Uint8* sdlState = nullptr;
-  if (NativeWindow* x = X11Window()) {
-    XQueryKeymap(x->x11Display, keymap);
-  } else {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-    DrainEvents();  // SDL's key state follows its events only
-    sdlState = SDL_GetKeyboardState(nullptr);
-  }
-  const char* live = sdlState ? nullptr : keymap;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  DrainEvents();  // the snapshot, and the presses that came before it
   for (const EitherKey& pair : kEitherKeys) {
     if (pair.virtualKey != virtualKey) continue;
-    const bool left = ScanDown(ScanOfVirtualKey(pair.left), live, sdlState);
-    const bool right = pair.right ? ScanDown(ScanOfVirtualKey(pair.right), live, sdlState)
-                                  : X11Window() && ScanDown(kX11RightAlt, live, sdlState);
+    const bool left = ScanDown(ScanOfVirtualKey(pair.left));
+    const bool right = pair.right ? ScanDown(ScanOfVirtualKey(pair.right))
+                                  : X11Window() && ScanDown(kX11RightAlt);
     return left || right;
   }
-  return ScanDown(ScanOfVirtualKey(virtualKey), live, sdlState);
+  return ScanDown(ScanOfVirtualKey(virtualKey));
 }
 
 void SetKeyboardState(const uint8_t*) {
   for (bool& press : latched) press = false;
 }
 
+void SnapshotKeyboard() {
+  if (NativeWindow* x = X11Window()) XQueryKeymap(x->x11Display, keymap);
+}
+
 void LatchKeyEvent(const SDL_Event& event) {
-  uint32_t scan = 0;
-  bool press = false;
   if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
     const XEvent& x = event.syswm.msg->msg.x11.event;
-    if (x.type != KeyPress && x.type != KeyRelease) return;
-    scan = x.xkey.keycode;
-    press = x.type == KeyPress;
-  } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !X11Window()) {
-    scan = event.key.keysym.scancode;
-    press = event.type == SDL_KEYDOWN;
-  } else {
-    return;
+    if (x.type == KeyPress && !InKeymap(x.xkey.keycode)) latched[x.xkey.keycode] = true;
+  } else if (event.type == SDL_KEYDOWN && !event.key.repeat && !X11Window() &&
+             event.key.keysym.scancode < kScanCodes) {
+    latched[event.key.keysym.scancode] = true;
   }
-  if (scan >= kScanCodes) return;
-  if (press && !held[scan]) latched[scan] = true;  // a repeat of a held key is no new press
-  held[scan] = press;
 }
 
 bool GetVersion(OsVersion* version) {

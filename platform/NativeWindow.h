@@ -32,8 +32,13 @@ NativeWindow* CurrentWindow();
 // Moves every pending SDL event into the window-message queue and the input latches.
 void DrainEvents();
 
-// The latches that keep presses shorter than a frame (Keyboard.cpp, Pointer.cpp): fed by
-// DrainEvents with raw X11 events, or with SDL's own events on another video driver.
+// The live input state and the latches that keep presses shorter than a frame (Keyboard.cpp,
+// Pointer.cpp). On X11, DrainEvents first takes a snapshot of the keys and the button, then
+// hands over the raw events, all of which came before the snapshot: a press of a key that is
+// up in the snapshot was a short press and is latched; one of a key still down is seen live.
+// On another video driver SDL's own events and state serve.
+void SnapshotKeyboard();
+void SnapshotPointer();
 void LatchKeyEvent(const SDL_Event& event);
 void LatchButtonEvent(const SDL_Event& event);
 

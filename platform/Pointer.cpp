@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 
 bool buttonLatched = false;
+bool buttonInSnapshot = false;
 int cursorCount = 0;
 
 NativeWindow* X11Window() {
@@ -45,27 +46,31 @@ bool ScreenToClient(WindowHandle window, int* x, int* y) {
 }
 
 bool IsLeftButtonDown() {
-  bool live = false;
-  if (NativeWindow* w = X11Window()) {
-    ::Window root = 0, child = 0;
-    int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
-    unsigned mask = 0;
-    XQueryPointer(w->x11Display, w->x11Window, &root, &child, &rootX, &rootY, &windowX, &windowY,
-                  &mask);
-    live = mask & Button1Mask;
-  } else if (SDL_WasInit(SDL_INIT_VIDEO)) {
-    DrainEvents();
-    live = SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
-  }
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  DrainEvents();  // the snapshot, and the presses that came before it
+  const bool live = X11Window() ? buttonInSnapshot
+                                : SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
   const bool down = live || buttonLatched;
   buttonLatched = false;
   return down;
 }
 
+void SnapshotPointer() {
+  NativeWindow* w = X11Window();
+  if (!w) return;
+  ::Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+  unsigned mask = 0;
+  XQueryPointer(w->x11Display, w->x11Window, &root, &child, &rootX, &rootY, &windowX, &windowY,
+                &mask);
+  buttonInSnapshot = mask & Button1Mask;
+}
+
 void LatchButtonEvent(const SDL_Event& event) {
   if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
     const XEvent& x = event.syswm.msg->msg.x11.event;
-    if (x.type == ButtonPress && x.xbutton.button == Button1) buttonLatched = true;
+    if (x.type == ButtonPress && x.xbutton.button == Button1 && !buttonInSnapshot)
+      buttonLatched = true;
   } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
              !X11Window()) {
     buttonLatched = true;

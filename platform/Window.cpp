@@ -98,6 +98,8 @@ NativeWindow* CurrentWindow() { return current; }
 
 void DrainEvents() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SnapshotKeyboard();
+  SnapshotPointer();
   SDL_Event event;
   while (SDL_PollEvent(&event)) TranslateEvent(event);
 }
