@@ -65,6 +65,7 @@ constexpr uint8_t kX11RightAlt = 108;
 
 constexpr int kScanCodes = 512;  // SDL's scan codes and X11's key codes both fit
 bool latched[kScanCodes];
+bool held[kScanCodes];  // by the raw events: the key repeats rather than being pressed anew
 char keymap[32];  // X11's key state at the last snapshot, one bit a key code
 
 bool testVersionSet = false;
@@ -159,7 +160,10 @@ void SnapshotKeyboard() {
 void LatchKeyEvent(const SDL_Event& event) {
   if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
     const XEvent& x = event.syswm.msg->msg.x11.event;
-    if (x.type == KeyPress && !InKeymap(x.xkey.keycode)) latched[x.xkey.keycode] = true;
+    if (x.type != KeyPress && x.type != KeyRelease) return;
+    const unsigned scan = x.xkey.keycode;
+    if (x.type == KeyPress && !held[scan]) latched[scan] = true;
+    held[scan] = x.type == KeyPress;
   } else if (event.type == SDL_KEYDOWN && !event.key.repeat && !X11Window() &&
              event.key.keysym.scancode < kScanCodes) {
     latched[event.key.keysym.scancode] = true;

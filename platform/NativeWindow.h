@@ -34,9 +34,9 @@ void DrainEvents();
 
 // The live input state and the latches that keep presses shorter than a frame (Keyboard.cpp,
 // Pointer.cpp). On X11, DrainEvents first takes a snapshot of the keys and the button, then
-// hands over the raw events, all of which came before the snapshot: a press of a key that is
-// up in the snapshot was a short press and is latched; one of a key still down is seen live.
-// On another video driver SDL's own events and state serve.
+// hands over the raw events, every one from before the snapshot among them, so a press that
+// the snapshot shows is latched by then and one read takes both. On another video driver
+// SDL's own events and state serve.
 void SnapshotKeyboard();
 void SnapshotPointer();
 void LatchKeyEvent(const SDL_Event& event);

@@ -69,8 +69,7 @@ void SnapshotPointer() {
 void LatchButtonEvent(const SDL_Event& event) {
   if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
     const XEvent& x = event.syswm.msg->msg.x11.event;
-    if (x.type == ButtonPress && x.xbutton.button == Button1 && !buttonInSnapshot)
-      buttonLatched = true;
+    if (x.type == ButtonPress && x.xbutton.button == Button1) buttonLatched = true;
   } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
              !X11Window()) {
     buttonLatched = true;
