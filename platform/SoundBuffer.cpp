@@ -64,7 +64,7 @@ SoundResult SoundBuffer::Unlock(void* region, uint32_t regionBytes) {
   }
   // Publishes what was written under the lock to the mixer, which reads without locking.
   unlocks.fetch_add(1, std::memory_order_release);
-  device->Unlocked(this, static_cast<uint32_t>(start - memory.get()));
+  device->Unlocked(this, static_cast<uint32_t>(start - memory.get()), regionBytes);
   return SoundResult::kOk;
 }
 

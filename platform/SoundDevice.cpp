@@ -143,7 +143,7 @@ bool SoundDevice::TakeRestore() {
   return true;
 }
 
-void SoundDevice::Unlocked(const SoundBuffer* buffer, uint32_t offset) {
+void SoundDevice::Unlocked(const SoundBuffer* buffer, uint32_t offset, uint32_t bytes) {
   UnlockObserver observer;
   uint32_t playByte = 0;
   {
@@ -152,7 +152,7 @@ void SoundDevice::Unlocked(const SoundBuffer* buffer, uint32_t offset) {
     observer = unlockObserver;
     playByte = static_cast<uint32_t>(buffer->position >> 32) * buffer->format.blockAlign;
   }
-  observer(buffer, offset, playByte);
+  observer(buffer, offset, bytes, playByte);
 }
 
 void SoundDevice::SetPulledOutputForTesting(bool pulled) { pulledOutput = pulled; }

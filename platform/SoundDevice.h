@@ -55,18 +55,20 @@ class SoundDevice {
   // After `successes` more successful restores, every Restore fails; -1 lets them all succeed.
   void FailRestoresForTesting(int successes);
   std::vector<SoundBuffer*> BuffersForTesting();
-  // Called after every Unlock with the region's offset and the play position at that moment.
-  using UnlockObserver = std::function<void(const SoundBuffer*, uint32_t offset, uint32_t playByte)>;
+  // Called after every Unlock with the region and the play position at that moment.
+  using UnlockObserver =
+      std::function<void(const SoundBuffer*, uint32_t offset, uint32_t bytes, uint32_t playByte)>;
   void SetUnlockObserverForTesting(UnlockObserver observer);
 
  private:
   friend class SoundBuffer;
+  friend class SoundNotify;
   SoundDevice() = default;
   ~SoundDevice() = default;
   bool OpenOutput();
   void AddRef();
   bool TakeRestore();
-  void Unlocked(const SoundBuffer* buffer, uint32_t offset);
+  void Unlocked(const SoundBuffer* buffer, uint32_t offset, uint32_t bytes);
   void Remove(SoundBuffer* buffer);
 
   std::mutex mutex;  // the buffers' play state and the list; never held across a Lock
