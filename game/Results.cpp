@@ -45,7 +45,7 @@ void DrawResultsOverlay() {
     std::snprintf(text, sizeof text, "%d)", i + 1);
     font1->DrawStringRight(text, 120, y, 0);
     font1->DrawString(p.name, 130, y, 0);
-    std::snprintf(text, 4, "%d", p.rightAnswers);
+    std::snprintf(text, sizeof text, "%d", p.rightAnswers);
     font1->DrawStringCentred(text, 310, 420, y, 0);
     font1->DrawNumberRight(p.score, 690, y, 0);
     if (p.level >= 0 && p.level <= 2) font1->DrawStringCentred(kLevels[p.level], 450, 580, y, 0);
