@@ -176,7 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoreCase{150, 0, false, 50, "welldone"}, ScoreCase{0, 0, true, 1100, "wow"},
                       ScoreCase{60, 1, false, 700, "welldone"}, ScoreCase{0, 1, false, 1100, "wow"},
                       ScoreCase{105, 2, false, 600, "welldone"}, ScoreCase{90, 2, false, 750, "welldone"},
-                      ScoreCase{0, 2, true, 3300, "wow"}));
+                      ScoreCase{0, 2, true, 3300, "wow"}),
+    [](const ::testing::TestParamInfo<ScoreCase>& info) {
+      const ScoreCase& c = info.param;
+      return "Tenths" + std::to_string(c.tenths) + "Level" + std::to_string(c.level) + (c.skillCategory ? "Skill" : "");
+    });
 
 TEST_F(QuizRoundTest, WrongAnswerCostsALifeAndThePenaltyOnlyInTheSkillCategory) {
   StartGame(1);
@@ -241,7 +245,12 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, LastQuestionTest,
                                            LastQuestionCase{"wrong", 2, "endgame"},
                                            LastQuestionCase{"wrong", 1, "youlose"},
                                            LastQuestionCase{"time-out", 3, "endgame"},
-                                           LastQuestionCase{"time-out", 1, "youlose"}));
+                                           LastQuestionCase{"time-out", 1, "youlose"}),
+                         [](const ::testing::TestParamInfo<LastQuestionCase>& info) {
+                           std::string name = info.param.how;
+                           std::erase(name, '-');
+                           return name + "With" + std::to_string(info.param.lives) + "Lives";
+                         });
 
 TEST_F(QuizRoundTest, TimeOutComesOnlyToAQuestionBeingAsked) {
   StartGame(1);
