@@ -38,7 +38,9 @@ bool PointerIn(const HelpRegion& r) { return PointInRect(mouseX, mouseY, r.left,
 void FollowBar(const HelpRegion& bar, int16_t& volume) {
   if (!PointerIn(bar)) return;
   if (mouseDown) {
-    int v = static_cast<int>((mouseX - 330) / 2.2f);
+    // In double: x 440 must give 49 and the bar's end 99, as the bar's quotient lies a hair
+    // below the whole number there; in float it rounds up to it.
+    int v = static_cast<int>((mouseX - 330) / 2.2);
     volume = static_cast<int16_t>(v < 0 ? 0 : v > 100 ? 100 : v);
   }
   KSound::SetGlobalVolumes(prefs.musicVolume, prefs.effectsVolume);

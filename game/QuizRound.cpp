@@ -214,8 +214,10 @@ void EnterQuiz() {
   if (!gameMusic) gameMusic = StartMusic("snd\\theme.ogg");
   roundClock = KMiscTools::GetMilliseconds();
   asking = 0;
-  jollyUsed = 0;
   LoadQuizScreen();
+  // The jolly comes back with every entry; an animation that a turn change cut short must
+  // not go on over the ready jolly.
+  GiveJollyBack();
 }
 
 void DrawQuiz() {

@@ -1,0 +1,128 @@
+// Screens in a real game window, driven as the mouse handling would see the pointer: the
+// options screen's volume bars and the jolly on entering the round.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/KMiscTools.h"
+#include "engine/KText.h"
+#include "engine/sound/KSound.h"
+#include "game/Assets.h"
+#include "game/Prefs.h"
+#include "game/QuizScreen.h"
+#include "game/Round.h"
+#include "game/ScreenParts.h"
+#include "game/Screens.h"
+#include "platform/Files.h"
+#include "support/GlWindowFixture.h"
+#include "support/PictureFiles.h"
+
+namespace {
+
+class ScreensTest : public GlWindowFixture {
+ protected:
+  void SetUp() override {
+    GlWindowFixture::SetUp();
+    char base[] = "/tmp/tavolin-screens-XXXXXX";
+    ASSERT_NE(mkdtemp(base), nullptr);
+    root_ = base;
+    std::filesystem::create_directories(root_ / "gfx");
+    platform::SetExecutablePathForTesting((root_ / "tavolin").string());
+    KMiscTools::InitAppFolder();
+    OpenWindow(800, 600);
+    font1 = MakeFont1();
+    font2 = MakeFont2();
+    mouseDown = 0;
+    hoveredButton = lastHoveredButton = 0;
+  }
+
+  void TearDown() override {
+    FreeImageSlots();
+    delete imageSlots[0].picture;
+    imageSlots[0] = {};
+    for (KSound** music : {&titleMusic, &gameMusic}) {
+      delete *music;
+      *music = nullptr;
+    }
+    delete font1;
+    delete font2;
+    font1 = font2 = nullptr;
+    GlWindowFixture::TearDown();
+    platform::SetExecutablePathForTesting("");
+    KMiscTools::InitAppFolder();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  void WritePicture(const std::string& name, int width, int height) {
+    std::ofstream out(root_ / "gfx" / name, std::ios::binary);
+    const auto bytes = test_pictures::EncodeBmp8(test_pictures::Quadrants(width, height, false));
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+
+  std::filesystem::path root_;
+};
+
+struct BarCase {
+  int16_t x;
+  int16_t volume;
+};
+
+class OptionsBarTest : public ScreensTest, public ::testing::WithParamInterface<BarCase> {};
+
+// The pointer on a bar with the button held sets that bar's volume, and only that one.
+TEST_P(OptionsBarTest, HeldPointerSetsTheVolumeOfItsBar) {
+  const BarCase c = GetParam();
+  SwitchScreen(kOptionsScreen);
+  for (const bool music : {true, false}) {
+    prefs.musicVolume = prefs.effectsVolume = 60;
+    mouseX = c.x;
+    mouseY = music ? 375 : 408;
+    mouseDown = 1;
+    HandleOptionsInput();
+    EXPECT_EQ(music ? prefs.musicVolume : prefs.effectsVolume, c.volume) << (music ? "music" : "effects");
+    EXPECT_EQ(music ? prefs.effectsVolume : prefs.musicVolume, 60) << "the other bar";
+
+    mouseDown = 0;  // resting on the bar changes nothing
+    mouseX = 500;
+    HandleOptionsInput();
+    EXPECT_EQ(music ? prefs.musicVolume : prefs.effectsVolume, c.volume);
+  }
+}
+
+// x 440 and the bar's end lie a hair below a whole quotient, which truncation takes down.
+INSTANTIATE_TEST_SUITE_P(Table, OptionsBarTest,
+                         ::testing::Values(BarCase{325, 0}, BarCase{332, 0}, BarCase{333, 1},
+                                           BarCase{440, 49}, BarCase{441, 50}, BarCase{545, 97},
+                                           BarCase{550, 99}),
+                         [](const ::testing::TestParamInfo<BarCase>& info) {
+                           return "X" + std::to_string(info.param.x);
+                         });
+
+// A turn change can leave the round while the jolly's animation runs; the next entry gives
+// the jolly back, so it must show its first frame and stay there.
+TEST_F(ScreensTest, EnteringTheRoundEndsAJollyAnimationCutShort) {
+  WritePicture("jolly.jpg", 159 * 3, 157 * 3);
+  jollyUsed = 1;
+  jollyAnimating = 1;
+  imageSlots[4].frame = 3;
+  numPlayers = 2;
+  curPlayer = 1;
+  players[1] = {-1, 0, 3, 0, 1, 0, 0, {}};
+  between = 1;  // no question needed for the scene
+
+  SwitchScreen(kQuizScreen);
+  ASSERT_NE(imageSlots[4].picture, nullptr);
+  jollyClock = KMiscTools::GetMilliseconds() - 1000;
+  DrawQuizScene();
+  EXPECT_EQ(imageSlots[4].frame, 0);
+  EXPECT_FALSE(jollyAnimating);
+  EXPECT_FALSE(jollyUsed);
+  EXPECT_GT(buttons[5].enabled, 0);
+  between = 0;
+}
+
+}  // namespace
