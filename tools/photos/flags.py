@@ -383,13 +383,6 @@ def libya(a):
     crescent_and_star(a, 0.95, 0.5, 0.2, WHITE, BLACK)
 
 
-@flag("syria", 3, 2)
-def syria(a):
-    a.hbands(["#CE1126", WHITE, BLACK])
-    for x in (1.0, 2.0):
-        a.star(x, 1.02, 0.27, "#007A3D")
-
-
 @flag("honduras", 2, 1)
 def honduras(a):
     blue = "#00BCE4"
