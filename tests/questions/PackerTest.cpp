@@ -184,10 +184,10 @@ struct Packed {
 };
 
 TEST_F(PackerTest, RecordsComeBackThroughTheLoaderFieldForField) {
-  // UTF-8 in the sources, Latin-1 in the records; CRLF, comments, blank lines and the
-  // spaces around fields do not reach the file.
+  // UTF-8 in the sources, Latin-1 in the records; a byte-order mark, CRLF, comments, blank
+  // lines and the spaces around fields do not reach the file.
   const std::string normal =
-      "# level | category | question | four answers | right | photo\n"
+      "\xEF\xBB\xBF# level | category | question | four answers | right | photo\n"
       "\n"
       "E | Lett | Chi scrisse \"Il nome della rosa\"? | Eco | Calvino | Levi | Pavese | 1 | -\r\n"
       "M | Sci | Quanto fa 2+2? | 3 | 4 | 5 | 22 | 2 | sun\n"

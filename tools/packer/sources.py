@@ -154,6 +154,8 @@ def read_source(path, shown, puzzle, checker, problems):
         except UnicodeDecodeError as e:
             problems.add(where, f"not UTF-8 (byte {e.start + 1})")
             continue
+        if number == 1:
+            text = text.removeprefix("\ufeff")  # the byte-order mark some editors write
         text = unicodedata.normalize("NFC", text.rstrip("\r"))
         if not text.strip() or text.lstrip().startswith("#"):
             continue
