@@ -20,7 +20,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from font import Font  # noqa: E402
 from records import LANGUAGES, pack_file  # noqa: E402
-from sources import Checker, PhotoFolder, Problems, read_source, refuse_duplicates  # noqa: E402
+from sources import (CATEGORIES, LEVELS, Checker, PhotoFolder, Problems,  # noqa: E402
+                     read_source, refuse_duplicates)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -41,6 +42,17 @@ def read_block(path, puzzle, capacity, what, checker, problems):
     return questions
 
 
+def counts(name, normal, puzzles, records, normal_count):
+    """The table of what a language's file holds, by level and category."""
+    lines = [f"{name}: {len(normal)} of {normal_count} normal questions, "
+             f"{len(puzzles)} of {records - normal_count} puzzles",
+             "      " + "".join(f"{c:>6}" for c in CATEGORIES)]
+    for level in LEVELS:
+        row = [sum(q.tag == f"{level}-{c}" for q in normal) for c in CATEGORIES]
+        lines.append(f"{level:>6}" + "".join(f"{n:>6}" for n in row))
+    return "\n".join(lines)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true",
@@ -53,7 +65,7 @@ def main():
 
     checker = Checker(Font(args.widths), PhotoFolder(args.photos))
     problems = Problems()
-    files = {}
+    files, tables = {}, []
     for name, records, normal_count in LANGUAGES:
         base = os.path.join(args.questions, name)
         normal = read_block(base + ".txt", False, normal_count, "normal questions",
@@ -62,6 +74,7 @@ def main():
                              checker, problems)
         refuse_duplicates(normal + puzzles, problems)
         files[name] = pack_file(normal, puzzles, records, normal_count)
+        tables.append(counts(name, normal, puzzles, records, normal_count))
 
     if problems.lines:
         print("\n".join(problems.lines), file=sys.stderr)
@@ -88,6 +101,7 @@ def main():
         print(f"not what the sources make: {', '.join(stale)}; "
               "run python3 tools/packer/packer.py", file=sys.stderr)
         return 1
+    print("\n".join(tables))
     return 0
 
 
