@@ -123,6 +123,8 @@ const BadLine kBadLines[] = {
     {"photo with the digit 0", "english.txt", "E | Geo | Q? | a | b | c | d | 1 | s0n", "digit 0"},
     {"photo leaving the folder", "english.txt", "E | Geo | Q? | a | b | c | d | 1 | ../sun",
      "may hold only"},
+    {"photo name over 31 bytes", "english.txt",
+     "E | Geo | Q? | a | b | c | d | 1 | " + std::string(32, 's'), "longer than 31 bytes"},
     {"photo missing", "english.txt", "E | Geo | Q? | a | b | c | d | 1 | moon", "no picture"},
     {"puzzle without photo", "english-puzzles.txt", "Puzzl | Q? | a | b | c | d | 1 | -",
      "needs a photo"},
