@@ -435,3 +435,62 @@ def south_africa(a):
         a.rect(1, 1 - width / 2, 3, 1 + width / 2, colour)
     a.poly([(0, 0.283), (0.717, 1), (0, 1.717)], "#FFB81C")
     a.poly([(0, 0.47), (0.53, 1), (0, 1.53)], BLACK)
+
+
+hbands("botswana", 36, 24, ["#75AADB", WHITE, BLACK, WHITE, "#75AADB"], [9, 1, 4, 1, 9])
+hbands("gambia", 3, 2, ["#CE1126", WHITE, "#0C1C8C", WHITE, "#3A7728"], [6, 1, 4, 1, 6])
+hbands("costarica", 5, 3, ["#002B7F", WHITE, "#CE1126", WHITE, "#002B7F"], [1, 1, 2, 1, 1])
+
+
+@flag("jordan", 2, 1)
+def jordan(a):
+    a.hbands([BLACK, WHITE, "#007A3D"])
+    a.poly([(0, 0), (1, 0.5), (0, 1)], "#CE1126")
+    a.star(0.33, 0.5, 0.075, WHITE, points=7, inner=0.5)
+
+
+@flag("sudan", 2, 1)
+def sudan(a):
+    a.hbands(["#D21034", WHITE, BLACK])
+    a.poly([(0, 0), (2 / 3, 0.5), (0, 1)], "#007229")
+
+
+@flag("myanmar", 3, 2)
+def myanmar(a):
+    a.hbands(["#FECB00", "#34B233", "#EA2839"])
+    a.star(1.5, 1.07, 0.75, WHITE)
+
+
+@flag("suriname", 3, 2)
+def suriname(a):
+    a.hbands(["#377E3F", WHITE, "#B40A2D", WHITE, "#377E3F"], [2, 1, 4, 1, 2])
+    a.star(1.5, 1.03, 0.4, "#ECC81D")
+
+
+@flag("togo", 5 * 1.618, 5)
+def togo(a):
+    a.hbands(["#006A4E", "#FFCE00", "#006A4E", "#FFCE00", "#006A4E"])
+    a.rect(0, 0, 3, 3, "#D21034")
+    a.star(1.5, 1.55, 1, WHITE)
+
+
+@flag("liberia", 20.9, 11)
+def liberia(a):
+    a.hbands(["#BF0A30", WHITE] * 5 + ["#BF0A30"])
+    a.rect(0, 0, 5, 5, "#002868")
+    a.star(2.5, 2.6, 1.6, WHITE)
+
+
+@flag("guineabissau", 2, 1)
+def guinea_bissau(a):
+    a.hbands(["#FCD116", "#009E49"])
+    a.rect(0, 0, 2 / 3, 1, "#CE1126")
+    a.star(1 / 3, 0.52, 0.17, BLACK)
+
+
+@flag("azerbaijan", 2, 1)
+def azerbaijan(a):
+    a.hbands(["#00B5E2", "#EF3340", "#509E2F"])
+    a.disc(0.94, 0.5, 0.125, WHITE)
+    a.disc(0.975, 0.5, 0.104, "#EF3340")
+    a.star(1.13, 0.5, 0.06, WHITE, points=8, inner=0.55)
