@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/DisplayMode.h"
 #include "platform/NativeWindow.h"
 
 namespace platform {
@@ -180,13 +181,13 @@ void MoveWindow(WindowHandle window, int x, int y, int width, int height) {
 }
 
 int ScreenWidth() {
-  SDL_DisplayMode mode;
-  return EnsureVideo() && SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.w : 0;
+  DisplayMode mode;
+  return GetCurrentDisplayMode(&mode) ? int(mode.width) : 0;
 }
 
 int ScreenHeight() {
-  SDL_DisplayMode mode;
-  return EnsureVideo() && SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.h : 0;
+  DisplayMode mode;
+  return GetCurrentDisplayMode(&mode) ? int(mode.height) : 0;
 }
 
 WindowHandle GetForegroundWindow() {
