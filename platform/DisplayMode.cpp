@@ -24,10 +24,9 @@ struct Screen {
 // A connection of the layer's own, opened once; null when the video driver is not X11 or the
 // server has no RandR.
 Display* Connection() {
-  static Display* display = [] {
+  static Display* display = []() -> Display* {
     int event = 0, error = 0;
-    if (!EnsureVideo() || std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return
-        static_cast<Display*>(nullptr);
+    if (!EnsureVideo() || std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return nullptr;
     Display* opened = XOpenDisplay(nullptr);
     if (opened && !XRRQueryExtension(opened, &event, &error)) {
       XCloseDisplay(opened);
@@ -130,8 +129,6 @@ class Resources {
   Screen screen_;
   XRRScreenResources* resources_ = nullptr;
 };
-
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 // Shows `mode` on the screen's output, the screen resized to it and the picture at (0, 0).
 void SetMode(const Resources& resources, RRMode mode, const DisplayMode& size) {

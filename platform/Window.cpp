@@ -52,8 +52,6 @@ void TranslateEvent(const SDL_Event& event) {
   }
 }
 
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
 // Without a window manager no window gets the focus by itself, so take it.
 void TakeFocus(NativeWindow* window) {
   SDL_RaiseWindow(window->sdl);
@@ -87,6 +85,8 @@ SDL_Window* OpenSdlWindow(const char* title, uint32_t style, int x, int y, int w
 }
 
 }  // namespace
+
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 bool EnsureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
