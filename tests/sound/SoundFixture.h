@@ -1,0 +1,252 @@
+// What the sound tests share: a program folder with sound files made on the spot, a device
+// whose output the test pulls itself, and a look at KSound's class-wide state.
+#pragma once
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/sound/KSound.h"
+#include "platform/MessageBox.h"
+#include "platform/SoundBuffer.h"
+#include "platform/SoundDevice.h"
+#include "support/ProgramFolder.h"
+
+struct KSoundInspector {
+  static platform::SoundDevice* Device() { return KSound::device; }
+  static int32_t InstanceCount() { return KSound::instanceCount; }
+  static int32_t VolumeEntry(int i) { return KSound::volumeTable[i]; }
+  static int32_t PanEntry(int i) { return KSound::panTable[i]; }
+  static int32_t MusicVolume() { return KSound::musicVolume; }
+  static int32_t EffectsVolume() { return KSound::effectsVolume; }
+  static int32_t Volume(const KSound& s) { return s.volume; }
+  static uint32_t Loop(const KSound& s) { return s.loop; }
+  static int16_t BufferCount(const KSound& s) { return s.bufferCount; }
+  static int32_t LastBuffer(const KSound& s) { return s.lastBuffer; }
+  static platform::SoundBuffer* Buffer(const KSound& s, int slot) { return s.buffers[slot]; }
+  static bool ThreadRuns(const KSound& s) { return s.thread != nullptr; }
+  static bool StreamEnded(const KSound& s) { return s.streamEnded != 0; }
+  static size_t Read(KSound& s, void* to, size_t size, size_t count) { return KSound::OggRead(to, size, count, &s); }
+  static int Seek(KSound& s, int64_t offset, int origin) { return KSound::OggSeek(&s, offset, origin); }
+  static long Tell(KSound& s) { return KSound::OggTell(&s); }
+  static uint32_t FileSize(const KSound& s) { return s.fileSize; }
+};
+
+using Pcm = std::vector<int16_t>;  // interleaved 16-bit samples
+
+inline void PutLe(std::vector<unsigned char>& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A WAV file's bytes: RIFF header, "fmt " and "data" chunks around raw sample bytes.
+inline std::vector<unsigned char> WavBytes(int channels, int rate, int bits, const std::vector<unsigned char>& data) {
+  std::vector<unsigned char> out{'R', 'I', 'F', 'F'};
+  PutLe(out, static_cast<uint32_t>(36 + data.size()), 4);
+  for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<unsigned char>(c));
+  PutLe(out, 16, 4);
+  PutLe(out, 1, 2);
+  PutLe(out, static_cast<uint32_t>(channels), 2);
+  PutLe(out, static_cast<uint32_t>(rate), 4);
+  PutLe(out, static_cast<uint32_t>(rate * channels * bits / 8), 4);
+  PutLe(out, static_cast<uint32_t>(channels * bits / 8), 2);
+  PutLe(out, static_cast<uint32_t>(bits), 2);
+  for (char c : std::string("data")) out.push_back(static_cast<unsigned char>(c));
+  PutLe(out, static_cast<uint32_t>(data.size()), 4);
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+inline std::vector<unsigned char> Bytes16(const Pcm& pcm) {
+  std::vector<unsigned char> out;
+  for (int16_t s : pcm) PutLe(out, static_cast<uint16_t>(s), 2);
+  return out;
+}
+
+// A tone with a slow sweep, so every part of it differs from the others.
+inline Pcm Tone(int channels, int rate, int frames, double amplitude = 8000.0) {
+  Pcm pcm;
+  for (int f = 0; f < frames; ++f)
+    for (int c = 0; c < channels; ++c) {
+      const double t = static_cast<double>(f) / rate;
+      pcm.push_back(static_cast<int16_t>(amplitude * std::sin(2 * M_PI * (220.0 + 200.0 * t + 110.0 * c) * t)));
+    }
+  return pcm;
+}
+
+// An Ogg Vorbis file of the given PCM, made with the reference encoder.
+inline std::vector<unsigned char> OggBytes(int channels, int rate, const Pcm& pcm) {
+  vorbis_info info;
+  vorbis_info_init(&info);
+  EXPECT_EQ(vorbis_encode_init_vbr(&info, channels, rate, 0.4f), 0);
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_block block;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 1);
+  std::vector<unsigned char> out;
+  auto append = [&out](const ogg_page& page) {
+    out.insert(out.end(), page.header, page.header + page.header_len);
+    out.insert(out.end(), page.body, page.body + page.body_len);
+  };
+  ogg_packet header, commentPacket, codePacket;
+  vorbis_analysis_headerout(&dsp, &comment, &header, &commentPacket, &codePacket);
+  ogg_stream_packetin(&stream, &header);
+  ogg_stream_packetin(&stream, &commentPacket);
+  ogg_stream_packetin(&stream, &codePacket);
+  ogg_page page;
+  while (ogg_stream_flush(&stream, &page)) append(page);
+
+  const size_t frames = pcm.size() / static_cast<size_t>(channels);
+  for (size_t done = 0; done <= frames;) {
+    const size_t n = std::min<size_t>(1024, frames - done);
+    if (n == 0) {
+      vorbis_analysis_wrote(&dsp, 0);
+    } else {
+      float** in = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+      for (size_t f = 0; f < n; ++f)
+        for (int c = 0; c < channels; ++c) in[c][f] = pcm[(done + f) * channels + c] / 32768.0f;
+      vorbis_analysis_wrote(&dsp, static_cast<int>(n));
+    }
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+        ogg_stream_packetin(&stream, &packet);
+        while (ogg_stream_pageout(&stream, &page)) append(page);
+      }
+    }
+    if (n == 0) break;
+    done += n;
+  }
+  while (ogg_stream_flush(&stream, &page)) append(page);
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  return out;
+}
+
+// The reference decode of an Ogg Vorbis file: all of its PCM through libvorbisfile.
+inline Pcm DecodeOgg(const std::string& path, int* channels = nullptr, long* rate = nullptr) {
+  OggVorbis_File vf;
+  Pcm pcm;
+  if (ov_fopen(path.c_str(), &vf) != 0) return pcm;
+  if (channels) *channels = ov_info(&vf, -1)->channels;
+  if (rate) *rate = ov_info(&vf, -1)->rate;
+  char chunk[4096];
+  int section = 0;
+  for (long r; (r = ov_read(&vf, chunk, sizeof chunk, 0, 2, 1, &section)) > 0;) {
+    const size_t at = pcm.size();
+    pcm.resize(at + static_cast<size_t>(r) / 2);
+    std::memcpy(pcm.data() + at, chunk, static_cast<size_t>(r));
+  }
+  ov_clear(&vf);
+  return pcm;
+}
+
+inline double Gain(int32_t attenuation) { return attenuation <= -10000 ? 0.0 : std::pow(10.0, attenuation / 2000.0); }
+
+// Every sample of `got` against `expected` scaled by `gain`, within one step of rounding.
+inline ::testing::AssertionResult MatchesScaled(const Pcm& got, const Pcm& expected, double gain) {
+  if (got.size() != expected.size())
+    return ::testing::AssertionFailure() << "sizes " << got.size() << " and " << expected.size();
+  for (size_t i = 0; i < got.size(); ++i) {
+    const double want = std::clamp(expected[i] * gain, -32768.0, 32767.0);
+    if (std::abs(got[i] - want) > 1.01)
+      return ::testing::AssertionFailure() << "sample " << i << ": " << got[i] << " instead of " << want;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class SoundTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    platform::SoundDevice::SetPulledOutputForTesting(true);
+    platform::SetMessageBoxRecorderForTesting(
+        [this](const char* caption, const char* text) { messages.emplace_back(caption, text); });
+    KSound::SetGlobalVolumes(100, 100);
+  }
+
+  void TearDown() override {
+    platform::SetMessageBoxRecorderForTesting(nullptr);
+    platform::SoundDevice::SetPulledOutputForTesting(false);
+    platform::SoundDevice::SetCreateFailureForTesting(false);
+    ProgramFolderTest::TearDown();
+  }
+
+  static platform::SoundDevice* Device() { return platform::SoundDevice::CurrentForTesting(); }
+
+  // `frames` frames of the mixed output, straight from the mixer.
+  static Pcm Pull(size_t frames) {
+    Pcm out(frames * 2);
+    Device()->Mix(out.data(), static_cast<uint32_t>(frames));
+    return out;
+  }
+
+  static Pcm Channel(const Pcm& stereo, int channel) {
+    Pcm out;
+    for (size_t i = static_cast<size_t>(channel); i < stereo.size(); i += 2) out.push_back(stereo[i]);
+    return out;
+  }
+
+  std::string Game(const std::string& relative) { return std::string(KMiscTools::MakeFilePath(relative.c_str())); }
+
+  std::vector<std::pair<std::string, std::string>> messages;
+};
+
+// Pulls a stream's output in steps that end exactly on its half boundaries, and after each
+// boundary waits until the refill thread has refilled the half just played, as a real-time
+// output would give it time to.
+class StreamPuller {
+ public:
+  static constexpr uint32_t kStep = 256;
+  static constexpr uint32_t kHalfFrames = 4096;  // 16384 bytes of 16-bit stereo
+
+  explicit StreamPuller(platform::SoundDevice* device) : device(device) {
+    device->SetUnlockObserverForTesting([this](const platform::SoundBuffer*, uint32_t offset, uint32_t bytes, uint32_t) {
+      if (bytes == kHalfFrames * 4) ++fills[offset == 0 ? 0 : 1];
+    });
+  }
+  ~StreamPuller() { device->SetUnlockObserverForTesting(nullptr); }
+
+  // Call right after PlayStream: the play position is then byte 0.
+  ::testing::AssertionResult Pull(const platform::SoundBuffer* buffer, size_t frames, Pcm* out) {
+    for (size_t done = 0; done < frames; done += kStep) {
+      const bool playing = buffer->IsPlaying();
+      Pcm chunk(kStep * 2);
+      const int before[2] = {fills[0].load(), fills[1].load()};
+      device->Mix(chunk.data(), kStep);
+      out->insert(out->end(), chunk.begin(), chunk.end());
+      if (!playing) continue;
+      played += kStep;
+      if (played % kHalfFrames != 0) continue;
+      const int half = static_cast<int>((played / kHalfFrames + 1) % 2);  // the half just played
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (fills[half].load() == before[half]) {
+        if (std::chrono::steady_clock::now() > deadline)
+          return ::testing::AssertionFailure() << "half " << half << " not refilled after frame " << played;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+ private:
+  platform::SoundDevice* const device;
+  std::atomic<int> fills[2] = {0, 0};
+  size_t played = 0;
+};
