@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "sound/AllocationFailure.h"
 #include "sound/SoundFixture.h"
 
 namespace {
@@ -151,6 +152,27 @@ TEST_F(KSoundSampleTest, DamagedOrForeignOggFilesDoNotLoad) {
     KSound sound;
     EXPECT_FALSE(Load(sound, "snd\\bad.ogg"));
     EXPECT_TRUE(Device()->BuffersForTesting().empty());
+  }
+}
+
+TEST_F(KSoundSampleTest, WithoutMemoryForItsSamplesAnEffectFailsToLoad) {
+  const Pcm stereo = Tone(2, 44100, 11025);  // 44100 bytes of samples
+  WriteFile("snd/effect.ogg", OggBytes(2, 44100, stereo));
+  WriteFile("snd/effect.wav", WavBytes(2, 44100, 16, Bytes16(stereo)));
+  const std::pair<const char*, Pcm> cases[] = {{"snd\\effect.ogg", DecodeOgg(Path("snd/effect.ogg").string())},
+                                               {"snd\\effect.wav", stereo}};
+  for (const auto& [name, expected] : cases) {
+    SCOPED_TRACE(name);
+    KSound sound;
+    {
+      AllocationFailure noMemory(40000);
+      EXPECT_FALSE(Load(sound, name));
+      EXPECT_TRUE(Device()->BuffersForTesting().empty());
+      sound.PlaySample();
+    }
+    ASSERT_TRUE(Load(sound, name)) << "the memory is back";
+    sound.PlaySample();
+    EXPECT_TRUE(MatchesScaled(Pull(11025), expected, kFullEffect));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 
+#include "sound/AllocationFailure.h"
 #include "sound/SoundFixture.h"
 
 namespace {
@@ -81,18 +82,25 @@ class KSoundStreamTest : public SoundTest {
   const double gain = Gain(-267);  // object volume 80 under the global music volume 100
 };
 
-TEST_F(KSoundStreamTest, OnlyOggVorbisFilesLoadAndOthersAreReported) {
+TEST_F(KSoundStreamTest, OnlyOggVorbisFilesInMemoryLoadAndOthersAreReported) {
   WriteFile("snd/effect.wav", WavBytes(1, 44100, 16, Bytes16(Tone(1, 44100, 500))));
   WriteFile("snd/empty.ogg", {});
   const struct {
     const char* name;
+    size_t memory;  // allocations of this size or more fail
     bool reported;
-  } cases[] = {{"snd\\effect.wav", true}, {"snd\\empty.ogg", true}, {"snd\\missing.ogg", false}};
+  } cases[] = {{"snd\\effect.wav", SIZE_MAX, true},
+               {"snd\\empty.ogg", SIZE_MAX, true},
+               {"snd\\missing.ogg", SIZE_MAX, false},
+               {"snd\\theme.ogg", 1000, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     messages.clear();
     KSound sound;
-    EXPECT_FALSE(sound.LoadStream(Game(c.name).c_str()));
+    {
+      AllocationFailure noMemory(c.memory);
+      EXPECT_FALSE(sound.LoadStream(Game(c.name).c_str()));
+    }
     if (c.reported) {
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_EQ(messages[0].first, "error");
@@ -189,6 +197,27 @@ TEST_F(KSoundStreamTest, DeletingAPlayingStreamEndsItsThreadFirst) {
     EXPECT_EQ(Device(), nullptr);
     EXPECT_NE(device, nullptr);
   }
+}
+
+using KSoundStreamDeathTest = KSoundStreamTest;
+
+TEST_F(KSoundStreamDeathTest, MusicLeftPlayingToTheEndOfTheProcessEndsItCleanly) {
+  // The game never deletes its music: the process ends while the refill thread and the audio
+  // callback still run, and nothing they use may be destroyed under them.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        platform::SoundDevice::SetPulledOutputForTesting(false);
+        static KSound* left = new KSound;
+        std::atomic<int> refills{0};
+        left->LoadStream(Game("snd\\theme.ogg").c_str());
+        Device()->SetUnlockObserverForTesting(
+            [&refills](const platform::SoundBuffer*, uint32_t, uint32_t, uint32_t) { ++refills; });
+        left->PlayStream(1);
+        if (!Eventually([&] { return refills >= 3; })) std::exit(1);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(KSoundStreamTest, TheInMemoryFileReadsSeeksAndTellsLikeAFile) {

@@ -150,6 +150,24 @@ TEST_F(SoundDeviceTest, ConvertsEightBitMonoAndOtherRatesToTheOutput) {
   EXPECT_FALSE(buffer->IsPlaying());
 }
 
+TEST_F(SoundDeviceTest, StopKeepsThePositionAndPlayGoesOnFromIt) {
+  Pcm ramp;
+  for (int16_t i = 0; i < 512; ++i) ramp.push_back(i);
+  platform::SoundBuffer* buffer = Make(Format(1, 44100, 16), 1024, ramp.data());
+  ASSERT_NE(buffer, nullptr);
+  buffer->SetCurrentPosition(100);  // byte 100: sample 50
+  buffer->Play(0, 0, 0);
+  Pull(30);
+  buffer->Stop();
+  uint32_t position = 0;
+  buffer->GetCurrentPosition(&position);
+  EXPECT_EQ(position, 160u);
+  EXPECT_EQ(Pull(5), Pcm(10, 0)) << "a stopped buffer is silent";
+  buffer->Play(0, 0, 0);
+  EXPECT_EQ(Pull(1), Pcm({80, 80}));
+  EXPECT_EQ(buffer->SetCurrentPosition(1024), platform::SoundResult::kInvalidParam);
+}
+
 TEST_F(SoundDeviceTest, SignalsNotificationsWhenThePositionReachesOrPassesThem) {
   platform::SoundBuffer* buffer = Make(Format(2, 44100, 16), 32768);
   ASSERT_NE(buffer, nullptr);
