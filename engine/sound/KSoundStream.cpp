@@ -17,7 +17,7 @@ const ov_callbacks KSound::OggMemoryCallbacks = {KSound::OggRead, KSound::OggSee
 bool KSound::LoadStream(const char* file) {
   streamed = 1;
   Unload();
-  if (LoadFile(file) == 0) return false;
+  if (!file || LoadFile(file) == 0) return false;
   // An empty file or one without memory for it leaves nothing to read: the open fails below.
   const bool opened = ov_open_callbacks(this, &decoder, nullptr, 0, OggMemoryCallbacks) == 0;
   decoderOpen = opened ? 1 : 0;

@@ -104,6 +104,7 @@ TEST_F(KSoundSampleTest, BrokenOrMissingWavFilesDoNotLoad) {
   }
   KSound sound;
   EXPECT_FALSE(Load(sound, "snd\\missing.wav"));
+  EXPECT_FALSE(sound.LoadSample(nullptr, 100, 0, 1));
   EXPECT_TRUE(messages.empty());
 }
 

@@ -112,6 +112,8 @@ TEST_F(KSoundStreamTest, OnlyOggVorbisFilesInMemoryLoadAndOthersAreReported) {
     EXPECT_FALSE(KSoundInspector::ThreadRuns(sound)) << "nothing to play";
     EXPECT_TRUE(Device()->BuffersForTesting().empty());
   }
+  KSound sound;
+  EXPECT_FALSE(sound.LoadStream(nullptr));
 }
 
 TEST_F(KSoundStreamTest, ALoopingStreamStartsTheMusicAgainAfterTheHalfWhereItEnds) {
