@@ -17,8 +17,8 @@
 #include "platform/MessageBox.h"
 #include "platform/SoundBuffer.h"
 #include "platform/SoundDevice.h"
-#include "support/OggEncoder.h"
 #include "support/ProgramFolder.h"
+#include "support/SoundFiles.h"
 
 struct KSoundInspector {
   static platform::SoundDevice* Device() { return KSound::device; }
@@ -39,35 +39,6 @@ struct KSoundInspector {
   static long Tell(KSound& s) { return KSound::OggTell(&s); }
   static uint32_t FileSize(const KSound& s) { return s.fileSize; }
 };
-
-inline void PutLe(std::vector<unsigned char>& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
-// A WAV file's bytes: RIFF header, "fmt " and "data" chunks around raw sample bytes.
-inline std::vector<unsigned char> WavBytes(int channels, int rate, int bits, const std::vector<unsigned char>& data) {
-  std::vector<unsigned char> out{'R', 'I', 'F', 'F'};
-  PutLe(out, static_cast<uint32_t>(36 + data.size()), 4);
-  for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<unsigned char>(c));
-  PutLe(out, 16, 4);
-  PutLe(out, 1, 2);
-  PutLe(out, static_cast<uint32_t>(channels), 2);
-  PutLe(out, static_cast<uint32_t>(rate), 4);
-  PutLe(out, static_cast<uint32_t>(rate * channels * bits / 8), 4);
-  PutLe(out, static_cast<uint32_t>(channels * bits / 8), 2);
-  PutLe(out, static_cast<uint32_t>(bits), 2);
-  for (char c : std::string("data")) out.push_back(static_cast<unsigned char>(c));
-  PutLe(out, static_cast<uint32_t>(data.size()), 4);
-  out.insert(out.end(), data.begin(), data.end());
-  return out;
-}
-
-inline std::vector<unsigned char> Bytes16(const Pcm& pcm) {
-  std::vector<unsigned char> out;
-  for (int16_t s : pcm) PutLe(out, static_cast<uint16_t>(s), 2);
-  return out;
-}
-
 
 // The reference decode of an Ogg Vorbis file: all of its PCM through libvorbisfile.
 inline Pcm DecodeOgg(const std::string& path, int* channels = nullptr, long* rate = nullptr) {

@@ -1,11 +1,12 @@
-// Sound made on the spot for the sound tests and benchmarks: tones, and Ogg Vorbis files of
-// them made with the reference encoder.
+// Sound files made on the spot for the sound tests and benchmarks: tones, WAV files, and Ogg
+// Vorbis files made with the reference encoder.
 #pragma once
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 using Pcm = std::vector<int16_t>;  // interleaved 16-bit samples
@@ -20,6 +21,35 @@ inline Pcm Tone(int channels, int rate, int frames, double amplitude = 8000.0) {
     }
   return pcm;
 }
+
+inline void PutLe(std::vector<unsigned char>& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A WAV file's bytes: RIFF header, "fmt " and "data" chunks around raw sample bytes.
+inline std::vector<unsigned char> WavBytes(int channels, int rate, int bits, const std::vector<unsigned char>& data) {
+  std::vector<unsigned char> out{'R', 'I', 'F', 'F'};
+  PutLe(out, static_cast<uint32_t>(36 + data.size()), 4);
+  for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<unsigned char>(c));
+  PutLe(out, 16, 4);
+  PutLe(out, 1, 2);
+  PutLe(out, static_cast<uint32_t>(channels), 2);
+  PutLe(out, static_cast<uint32_t>(rate), 4);
+  PutLe(out, static_cast<uint32_t>(rate * channels * bits / 8), 4);
+  PutLe(out, static_cast<uint32_t>(channels * bits / 8), 2);
+  PutLe(out, static_cast<uint32_t>(bits), 2);
+  for (char c : std::string("data")) out.push_back(static_cast<unsigned char>(c));
+  PutLe(out, static_cast<uint32_t>(data.size()), 4);
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+inline std::vector<unsigned char> Bytes16(const Pcm& pcm) {
+  std::vector<unsigned char> out;
+  for (int16_t s : pcm) PutLe(out, static_cast<uint16_t>(s), 2);
+  return out;
+}
+
 
 // An Ogg Vorbis file of the given PCM, made with the reference encoder; empty when the encoder
 // refuses the format.
