@@ -11,6 +11,12 @@
 #include "platform/Thread.h"
 #include "platform/Window.h"
 
+// Entries such as volume 92 (exactly -100) sit on an integer boundary that only strict IEEE
+// arithmetic reaches.
+#ifdef __FAST_MATH__
+#error "the volume and pan tables need strict floating-point arithmetic"
+#endif
+
 platform::SoundDevice* KSound::device = nullptr;
 int32_t KSound::instanceCount = 0;
 std::atomic<int32_t> KSound::musicVolume{100};
