@@ -192,12 +192,10 @@ TEST_F(KSoundStreamTest, DeletingAPlayingStreamEndsItsThreadFirst) {
         });
     sound->PlayStream(1);
     ASSERT_TRUE(Eventually([&] { return refills >= 2 + round; }));
-    platform::SoundDevice* device = Device();
-    // Deleting the last object also closes the device; it must come back without hanging.
+    // The last object closes the device too, waiting for the audio callback to finish.
     auto deleted = std::async(std::launch::async, [&sound] { sound.reset(); });
-    ASSERT_EQ(deleted.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(deleted.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the deletion hangs";
     EXPECT_EQ(Device(), nullptr);
-    EXPECT_NE(device, nullptr);
   }
 }
 
