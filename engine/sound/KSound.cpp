@@ -112,7 +112,10 @@ void KSound::StopThread() {
     buffers[0]->SetCurrentPosition(1);
   }
   if (!thread) return;
-  // Only once the thread has ended may its events and notifications go.
+  // Wakes the thread from its waits, so it sees the request at once rather than after them;
+  // only once it has ended may its events and notifications go.
+  if (eventStart) eventStart->Set();
+  if (eventHalf) eventHalf->Set();
   thread->Join();
   if (notify) notify->Release();
   delete eventStart;

@@ -109,11 +109,12 @@ void KSound::StreamThread(void* object) {
       seenMusicVolume = current;
       volumeSeen = true;
     }
-    if (self->eventStart->Wait(50)) {
+    // StopThread signals both events to end the waits early; a stop request is no refill.
+    if (self->eventStart->Wait(50) && !self->stopRequest) {
       self->FillHalfFromOgg(1);
       platform::YieldThread();
     }
-    if (self->eventHalf->Wait(50)) {
+    if (self->eventHalf->Wait(50) && !self->stopRequest) {
       self->FillHalfFromOgg(0);
       platform::YieldThread();
     }
