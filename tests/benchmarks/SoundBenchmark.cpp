@@ -1,6 +1,6 @@
 // What the sound engine costs: mixing with the game's load of nine effects and a music stream,
-// decoding music, and how much time the refill thread leaves itself while the main thread is
-// busy. Each figure is reported as a median over repetitions.
+// decoding music, deleting a playing stream, and how much time the refill thread leaves itself
+// while the main thread is busy. Each figure is reported as a median over repetitions.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <vorbis/vorbisfile.h>
@@ -138,6 +138,27 @@ void DecodeMusic(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(DecodeMusic)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Deleting a music stream that plays: its refill thread must see the stop request and end.
+void DeletePlayingStream(benchmark::State& state) {
+  const std::string file = MusicFile();
+  const KSound effect;  // keeps the device open, as the game's effects do
+  for (auto _ : state) {
+    auto music = std::make_unique<KSound>();
+    music->LoadStream(file.c_str());
+    music->PlayStream(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const auto start = std::chrono::steady_clock::now();
+    music.reset();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(DeletePlayingStream)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A half must be refilled before the play position comes back to it; the margin is the time
 // still left then, negative when the refill came late. Over three seconds of music in real
