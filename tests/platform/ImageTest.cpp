@@ -7,39 +7,13 @@
 #include <functional>
 
 #include "platform/Image.h"
-#include "support/PictureFiles.h"
+#include "support/KitFiles.h"
 #include "support/ProgramFolder.h"
 
 using namespace test_pictures;
 using platform::Image;
 
 namespace {
-
-// Blue, green, red, alpha pixels with the bottom row first, as the screenshot hands them over.
-std::vector<uint8_t> BottomFirstBgra(const Picture& p) {
-  std::vector<uint8_t> out;
-  for (int y = p.height - 1; y >= 0; --y)
-    for (int x = 0; x < p.width; ++x) {
-      const Rgba& c = p.At(x, y);
-      out.insert(out.end(), {c.b, c.g, c.r, c.a});
-    }
-  return out;
-}
-
-// A file written by the kit's own writer, as bytes.
-std::vector<uint8_t> KitEncoded(const Picture& p, int format) {
-  Image image;
-  const std::vector<uint8_t> data = BottomFirstBgra(p);
-  if (!image.CreateFromArray(data.data(), p.width, p.height, 32, p.width * 4, false)) return {};
-  char path[] = "/tmp/tavolin-kit-XXXXXX";
-  const int fd = mkstemp(path);
-  if (fd < 0) return {};
-  close(fd);
-  std::vector<uint8_t> bytes;
-  if (image.Save(path, format)) bytes = ReadBytes(path);
-  unlink(path);
-  return bytes;
-}
 
 void ExpectQuadrants(const Image& image, const Picture& p, bool alpha, int tolerance) {
   ASSERT_EQ(image.GetWidth(), p.width);
