@@ -31,7 +31,10 @@ bool Pcx(const uint8_t* d, size_t size, PictureSize& s) {
   const uint32_t xMax = Little16(d + 8), yMax = Little16(d + 10);
   if (xMax < xMin || yMax < yMin) return false;
   s = {xMax - xMin + 1, yMax - yMin + 1};
-  return true;
+  // The decoder allocates a line of planes x bytes a line, read as signed 16-bit numbers.
+  const uint32_t bits = d[3], planes = d[65], bytesPerLine = Little16(d + 66);
+  return (bits == 1 || bits == 2 || bits == 4 || bits == 8) && planes >= 1 && planes <= 4 &&
+         bytesPerLine < 0x8000 && bytesPerLine * 8 >= s.width * bits;
 }
 
 bool Tga(const uint8_t* d, size_t size, PictureSize& s) {
@@ -58,8 +61,8 @@ bool Jpeg(const uint8_t* d, size_t size, PictureSize& s) {
     }
     if (marker == 0xDA || marker == 0xD9) return false;
     const size_t length = Big16(d + i + 2);
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                       marker != 0xCC;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
       if (length < 7 || i + 9 > size) return false;
       s = {Big16(d + i + 7), Big16(d + i + 5)};
@@ -86,11 +89,14 @@ bool Tiff(const uint8_t* d, size_t size, PictureSize& s) {
   for (size_t e = 0; e < entries; ++e) {
     const size_t at = directory + 2 + e * 12;
     const uint32_t tag = u16(at), type = u16(at + 2);
-    if (tag != 256 && tag != 257) continue;
-    // A short value sits in the first half of the value field, a long one fills it.
-    const uint32_t value = type == 3 ? u16(at + 8) : type == 4 ? u32(at + 8) : 0;
-    (tag == 256 ? s.width : s.height) = value;
-    (tag == 256 ? width : height) = true;
+    bool& seen = tag == 256 ? width : height;
+    // The decoder keeps the first of duplicate tags.
+    if ((tag != 256 && tag != 257) || seen) continue;
+    // One short value sits in the first half of the value field, one long fills it; any other
+    // form is refused rather than guessed at.
+    if ((type != 3 && type != 4) || u32(at + 4) != 1) return false;
+    (tag == 256 ? s.width : s.height) = type == 3 ? u16(at + 8) : u32(at + 8);
+    seen = true;
   }
   return width && height;
 }
@@ -100,13 +106,20 @@ bool Tiff(const uint8_t* d, size_t size, PictureSize& s) {
 bool ReadAnnouncedSize(const uint8_t* data, size_t size, int format, PictureSize& announced) {
   announced = {};
   switch (format) {
-    case kImageBmp: return Bmp(data, size, announced);
-    case kImageJpeg: return Jpeg(data, size, announced);
-    case kImagePng: return Png(data, size, announced);
-    case kImageTiff: return Tiff(data, size, announced);
-    case kImageTga: return Tga(data, size, announced);
-    case kImagePcx: return Pcx(data, size, announced);
-    default: return false;
+    case kImageBmp:
+      return Bmp(data, size, announced);
+    case kImageJpeg:
+      return Jpeg(data, size, announced);
+    case kImagePng:
+      return Png(data, size, announced);
+    case kImageTiff:
+      return Tiff(data, size, announced);
+    case kImageTga:
+      return Tga(data, size, announced);
+    case kImagePcx:
+      return Pcx(data, size, announced);
+    default:
+      return false;
   }
 }
 

@@ -13,7 +13,8 @@
 
 namespace {
 
-const std::filesystem::path kCorpus = std::filesystem::path(TAVOLIN_SOURCE_DIR) / "tests/fuzz/corpus/image";
+const std::filesystem::path kCorpus =
+    std::filesystem::path(TAVOLIN_SOURCE_DIR) / "tests/fuzz/corpus/image";
 
 std::vector<std::string> CorpusFiles() {
   std::vector<std::string> names;
@@ -28,7 +29,8 @@ class ImageCorpusTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(ImageCorpusTest, DecodesOrFailsCleanly) {
   std::ifstream in(kCorpus / GetParam(), std::ios::binary);
   ASSERT_TRUE(in) << GetParam();
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>()};
   EXPECT_TRUE(image_fuzz::DecodeInput(bytes.data(), bytes.size()));
 }
 

@@ -22,7 +22,8 @@ class ScreenshotTest : public GraphicsTest {
     for (int q = 0; q < 4; ++q) {
       const float x = float(q % 2 * kWidth / 2), y = float(q / 2 * kHeight / 2);
       const Rgb& c = kQuadrants[q];
-      KGraphic::FillRect(x, y, x + kWidth / 2, y + kHeight / 2, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1);
+      KGraphic::FillRect(x, y, x + kWidth / 2, y + kHeight / 2, c.r / 255.0f, c.g / 255.0f,
+                         c.b / 255.0f, 1);
     }
   }
 
@@ -33,14 +34,17 @@ class ScreenshotTest : public GraphicsTest {
   }
 
   // The file decodes to a `width` x `height` picture of the scene, upright.
-  void ExpectSceneInFile(const std::string& name, int format, int width, int height, int tolerance) {
+  void ExpectSceneInFile(const std::string& name, int format, int width, int height,
+                         int tolerance) {
     const platform::Image image(Path(name).c_str(), format);
     ASSERT_EQ(image.GetWidth(), width) << name;
     ASSERT_EQ(image.GetHeight(), height) << name;
     for (int q = 0; q < 4; ++q) {
       const int x = q % 2 * width / 2 + width / 4, y = q / 2 * height / 2 + height / 4;
-      const platform::BgraPixel p = image.GetPixelColor(x, height - 1 - y, false);  // rows from the bottom
-      EXPECT_TRUE(Near({p.red, p.green, p.blue}, kQuadrants[q], tolerance)) << name << " quadrant " << q;
+      const platform::BgraPixel p =
+          image.GetPixelColor(x, height - 1 - y, false);  // rows from the bottom
+      EXPECT_TRUE(Near({p.red, p.green, p.blue}, kQuadrants[q], tolerance))
+          << name << " quadrant " << q;
     }
   }
 
@@ -56,7 +60,8 @@ struct FormatCase {
 
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
-class ScreenshotFormatTest : public ScreenshotTest, public ::testing::WithParamInterface<FormatCase> {};
+class ScreenshotFormatTest : public ScreenshotTest,
+                             public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(ScreenshotFormatTest, SavesTheScreenUprightAtItsOwnSizeOrShrunk) {
   const FormatCase& c = GetParam();
@@ -109,7 +114,7 @@ TEST_F(ScreenshotTest, APlaceNoFileCanBeWrittenIsIgnored) {
   std::filesystem::create_directories(Path("shot.jpg"));
   // Unwritable even for root: a missing folder, a name that is a folder, a read-only file system.
   for (const std::string& file : {Path("none/shot.jpg").string(), Path("shot.jpg").string(),
-                                 std::string("/proc/self/shot.jpg")}) {
+                                  std::string("/proc/self/shot.jpg")}) {
     EXPECT_TRUE(KGraphic::SaveScreenshot(file.c_str(), 1, 0, 0)) << file;
     EXPECT_TRUE(KGraphic::SaveScreenshot(file.c_str(), 1, 200, 150)) << file;
     ExpectSceneOnScreen();

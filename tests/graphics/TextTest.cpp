@@ -28,9 +28,9 @@ const std::map<uint8_t, GlyphColour> kColours = {
 
 // 'A' is listed twice: the first record wins. 'W' advances less than it is wide.
 const KGlyph kGlyphs[] = {
-    {'A', 0, 1, 3, 6, 5, 6},    {'B', 4, 1, 7, 6, 4, 6},  {0xE0, 8, 1, 11, 6, 6, 6},
-    {'W', 12, 1, 15, 6, 2, 6},  {'-', 16, 1, 19, 6, 4, 6}, {'5', 20, 1, 23, 6, 4, 6},
-    {'A', 4, 1, 7, 6, 9, 6},    {0, 0, 0, 0, 0, 0, 0},
+    {'A', 0, 1, 3, 6, 5, 6},   {'B', 4, 1, 7, 6, 4, 6},   {0xE0, 8, 1, 11, 6, 6, 6},
+    {'W', 12, 1, 15, 6, 2, 6}, {'-', 16, 1, 19, 6, 4, 6}, {'5', 20, 1, 23, 6, 4, 6},
+    {'A', 4, 1, 7, 6, 9, 6},   {0, 0, 0, 0, 0, 0, 0},
 };
 
 Picture FontPicture() {
@@ -39,7 +39,8 @@ Picture FontPicture() {
   for (const KGlyph& g : std::span(kGlyphs, kColours.size())) {
     const Rgb c = kColours.at(g.character).colour;
     for (int y = g.y1; y <= g.y2; ++y)
-      for (int x = g.x1; x <= g.x2; ++x) p.pixels[size_t(y) * 32 + size_t(x)] = {c.r, c.g, c.b, 255};
+      for (int x = g.x1; x <= g.x2; ++x)
+        p.pixels[size_t(y) * 32 + size_t(x)] = {c.r, c.g, c.b, 255};
   }
   return p;
 }
@@ -87,18 +88,22 @@ TEST_F(TextTest, GlyphsLandWhereTheirAdvancesPutThemForEveryAlignment) {
        "..AAAA.BBBB............................."},
       {"left, spacing 2", [](KText& f) { f.DrawString("AB", 2, kTextY, 2); },
        "..AAAA...BBBB..........................."},
-      {"bytes without a glyph move nothing", [](KText& f) { f.DrawString("?A\x01" "B!", 2, kTextY, 0); },
+      {"bytes without a glyph move nothing",
+       [](KText& f) { f.DrawString("\x01?A!B", 2, kTextY, 0); },
        "..AAAA.BBBB............................."},
-      {"an accented byte above 127", [](KText& f) { f.DrawString("\xE0" "A", 2, kTextY, 0); },
-       "..aaaa..AAAA............................"},
+      {"an accented byte above 127", [](KText& f) { f.DrawString("A\xE0", 2, kTextY, 0); },
+       "..AAAA.aaaa............................."},
       {"an advance narrower than the glyph overlaps",
-       [](KText& f) { f.DrawString("WA", 2, kTextY, 0); }, "..WWAAAA................................"},
-      {"right: the last advance ends at x", [](KText& f) { f.DrawStringRight("AB", 20, kTextY, 0); },
+       [](KText& f) { f.DrawString("WA", 2, kTextY, 0); },
+       "..WWAAAA................................"},
+      {"right: the last advance ends at x",
+       [](KText& f) { f.DrawStringRight("AB", 20, kTextY, 0); },
        "...........AAAA.BBBB...................."},
       {"right, spacing 2: it ends at x - 2",
        [](KText& f) { f.DrawStringRight("AB!", 20, kTextY, 2); },
        ".......AAAA...BBBB......................"},
-      {"centred: 0 + (21 - 9 - 0) / 2", [](KText& f) { f.DrawStringCentred("AB", 0, 21, kTextY, 0); },
+      {"centred: 0 + (21 - 9 - 0) / 2",
+       [](KText& f) { f.DrawStringCentred("AB", 0, 21, kTextY, 0); },
        "......AAAA.BBBB........................."},
       {"centred wider than its span: 10 + (16 - 9 - 10) / 2",
        [](KText& f) { f.DrawStringCentred("AB", 10, 16, kTextY, 0); },
@@ -143,7 +148,8 @@ TEST_F(TextTest, WidthsSumTheRecordsAdvancesAndSpacing) {
   for (const Case c : {Case{"AB", 0, 9}, Case{"AB", 2, 13}, Case{"ABW", 0, 11}, Case{"ABW", 2, 17},
                        Case{"A?B!", 0, 9}, Case{"\xE0", 0, 6}, Case{"??", 0, 0}, Case{"??", 3, 0},
                        Case{"", 0, -1}})
-    EXPECT_EQ(font->GetStringWidth(c.text, c.spacing), c.width) << c.text << " spacing " << c.spacing;
+    EXPECT_EQ(font->GetStringWidth(c.text, c.spacing), c.width)
+        << c.text << " spacing " << c.spacing;
   EXPECT_EQ(font->GetStringWidth(nullptr, 0), -1);
 }
 
