@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/KWindow.h"
-#include "platform/MessageBox.h"
 #include "graphics/GraphicsFixture.h"
+#include "platform/MessageBox.h"
 
 using namespace test_pictures;
 
@@ -93,7 +93,8 @@ TEST_P(PictureSizeTest, TakesARectangleOrAPowerOfTwoSquareTexture) {
   ASSERT_EQ(picture->pictureHeight, c.height);
   const bool rectangle = KWindow::HasTextureRectangle() && c.rectangleWithExtension;
   const int texW = rectangle ? c.width : c.square, texH = rectangle ? c.height : c.square;
-  EXPECT_EQ(picture->Target(), rectangle ? GLenum(GL_TEXTURE_RECTANGLE_ARB) : GLenum(GL_TEXTURE_2D));
+  EXPECT_EQ(picture->Target(),
+            rectangle ? GLenum(GL_TEXTURE_RECTANGLE_ARB) : GLenum(GL_TEXTURE_2D));
   EXPECT_EQ(picture->TextureWidth(), texW);
   EXPECT_EQ(picture->TextureHeight(), texH);
   GLint glWidth = 0, glHeight = 0;
@@ -111,10 +112,12 @@ TEST_P(PictureSizeTest, TakesARectangleOrAPowerOfTwoSquareTexture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PictureSizeTest,
-                         ::testing::Values(SizeCase{800, 600, 1024, true}, SizeCase{256, 256, 256, false},
-                                           SizeCase{2, 2, 4, true}, SizeCase{64, 32, 64, true}),
+                         ::testing::Values(SizeCase{800, 600, 1024, true},
+                                           SizeCase{256, 256, 256, false}, SizeCase{2, 2, 4, true},
+                                           SizeCase{64, 32, 64, true}),
                          [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
                          });
 
 TEST_F(GraphicsTest, TheNameIsLowerCasedInPlaceAndItsLastKnownExtensionChoosesTheFormat) {
@@ -138,15 +141,16 @@ TEST_F(GraphicsTest, TheNameIsLowerCasedInPlaceAndItsLastKnownExtensionChoosesTh
     bool loads;
   };
   const NameCase cases[] = {
-      {"gfx\\a.tga", true}, {"gfx\\a.tga.bak", true}, {"gfx\\a.png.tga", false},
-      {"gfx\\a.tga.jpg", false}, {"gfx\\a.gif", false}, {"gfx\\missing.tga", false},
+      {"gfx\\a.tga", true},      {"gfx\\a.tga.bak", true}, {"gfx\\a.png.tga", false},
+      {"gfx\\a.tga.jpg", false}, {"gfx\\a.gif", false},    {"gfx\\missing.tga", false},
   };
   for (const NameCase& c : cases) {
     std::string file = c.name;
     for (char& ch : file)
       if (ch == '\\') ch = '/';
     if (file != "gfx/missing.tga") WriteFile(file, EncodeTga(source, false, false));
-    EXPECT_EQ(picture.LoadPicture(KMiscTools::MakeFilePath(c.name), true, false), c.loads) << c.name;
+    EXPECT_EQ(picture.LoadPicture(KMiscTools::MakeFilePath(c.name), true, false), c.loads)
+        << c.name;
     EXPECT_EQ(picture.pictureWidth > 0, c.loads) << c.name;
   }
   // A name ending in .tiff holds ".tif".
@@ -163,6 +167,20 @@ TEST_F(GraphicsTest, AFailedReloadLeavesThePictureEmptyAndItsTextureDeleted) {
   EXPECT_EQ(picture->pictureWidth, 0);
   EXPECT_EQ(picture->pictureHeight, 0);
   EXPECT_FALSE(glIsTexture(old));
+}
+
+TEST_F(GraphicsTest, APictureBeyondTheDriversLargestTextureFailsToLoad) {
+  GLint maxSide = 0;
+  glGetIntegerv(
+      KWindow::HasTextureRectangle() ? GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB : GL_MAX_TEXTURE_SIZE,
+      &maxSide);
+  ASSERT_GT(maxSide, 0);
+  // One row: a small file, and without the extension a square texture of its whole length.
+  auto picture = Load("gfx/long.png", EncodePng(Quadrants(maxSide + 1, 2, false), false));
+  EXPECT_EQ(picture->pictureWidth, 0);
+  EXPECT_EQ(picture->Texture(), 0u);
+  auto fits = Load("gfx/fits.png", EncodePng(Quadrants(2048, 2, false), false));
+  EXPECT_EQ(fits->pictureWidth, 2048);
 }
 
 TEST_F(GraphicsTest, APictureWhoseLoadFailedDrawsNothing) {
@@ -195,8 +213,9 @@ TEST_F(GraphicsTest, FreeingTheBoundPictureLeavesNoStaleNameInTheCache) {
 
 TEST(PictureWithoutScreen, WarnsThatTheScreenSizeWasNeverSet) {
   std::vector<std::string> captions;
-  platform::SetMessageBoxRecorderForTesting(
-      [&](const char* caption, const char* text) { captions.push_back(std::string(caption) + "|" + text); });
+  platform::SetMessageBoxRecorderForTesting([&](const char* caption, const char* text) {
+    captions.push_back(std::string(caption) + "|" + text);
+  });
   KGraphic::SetScreenSize(0, 0, 0);
   {
     KGraphic picture;
@@ -207,7 +226,8 @@ TEST(PictureWithoutScreen, WarnsThatTheScreenSizeWasNeverSet) {
   platform::SetMessageBoxRecorderForTesting(nullptr);
   ASSERT_EQ(captions.size(), 1u);
   EXPECT_EQ(captions[0],
-            "Screen Dimensions not specified, you will not see anything|KGraphic::SetScreenSize Not Called!");
+            "Screen Dimensions not specified, you will not see anything|KGraphic::SetScreenSize "
+            "Not Called!");
 }
 
 }  // namespace
