@@ -29,9 +29,10 @@ const Decoder kDecoders[] = {
     {kImageTga, IMG_LoadTGA_RW, nullptr},   {kImagePcx, IMG_LoadPCX_RW, IMG_isPCX},
 };
 
-// Far beyond any picture the game shows (8192 x 8192), and small enough that no decoder's
-// 32-bit arithmetic over the picture's bytes can overflow.
-constexpr uint64_t kMaxPixels = uint64_t(1) << 26;
+// Far beyond any picture the game shows (4096 x 4096), small enough that no decoder's 32-bit
+// arithmetic over the picture's bytes can overflow, and that a few bytes claiming a picture
+// this size cost well under a second.
+constexpr uint64_t kMaxPixels = uint64_t(1) << 24;
 
 bool SizeAcceptable(const void* data, size_t size, int format) {
   PictureSize announced;
