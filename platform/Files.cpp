@@ -69,8 +69,10 @@ std::string ResolvePath(const char* path) {
   for (char& c : linuxPath)
     if (c == '\\') c = '/';
 
+  // The folder itself may come back lower-cased too (the picture loader lower-cases whole paths).
   const std::string folder = ProgramFolder();
-  if (folder.empty() || linuxPath.compare(0, folder.size(), folder) != 0 ||
+  if (folder.empty() || linuxPath.size() < folder.size() ||
+      strncasecmp(linuxPath.c_str(), folder.c_str(), folder.size()) != 0 ||
       (linuxPath.size() > folder.size() && linuxPath[folder.size()] != '/'))
     return linuxPath;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "engine/KMiscTools.h"
@@ -35,6 +36,13 @@ TEST_F(FilesTest, OpensGamePathsWithoutRegardToCase) {
     }
     if (f) std::fclose(f);
   }
+}
+
+TEST_F(FilesTest, AWholePathLowerCasedStillFindsTheProgramFolder) {
+  WriteFile("Photos/Abc.PNG", {1});
+  std::string lowered = KMiscTools::MakeFilePath("photos\\abc.png");
+  for (char& c : lowered) c = char(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_EQ(platform::ResolvePath(lowered.c_str()), Path("Photos/Abc.PNG").string());
 }
 
 TEST_F(FilesTest, ExactNameWinsOverOtherCases) {

@@ -1,0 +1,148 @@
+// A picture's life: loading a picture file into a texture, binding it, freeing it.
+#include "engine/KGraphic.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "engine/KMiscTools.h"
+#include "engine/KWindow.h"
+#include "platform/Gl.h"
+#include "platform/Image.h"
+
+namespace {
+
+// The name parts that choose a format, in the order they are searched; the last one found wins.
+struct Extension {
+  const char* text;
+  int format;
+};
+constexpr Extension kExtensions[] = {
+    {".tga", platform::kImageTga}, {".jpg", platform::kImageJpeg}, {".bmp", platform::kImageBmp},
+    {".png", platform::kImagePng}, {".pcx", platform::kImagePcx},  {".tif", platform::kImageTiff},
+};
+
+GLint InternalFormat(bool trueColor, bool alpha) {
+  if (alpha) return trueColor ? GL_RGBA8 : GL_RGBA;
+  return trueColor ? GL_RGB8 : GL_RGB;
+}
+
+}  // namespace
+
+KGraphic::KGraphic() {
+  if (screenWidth == 0)
+    KMiscTools::ShowMessage("Screen Dimensions not specified, you will not see anything",
+                            "KGraphic::SetScreenSize Not Called!");
+  SetBlendMode(true);
+  target = GL_TEXTURE_2D;
+}
+
+KGraphic::~KGraphic() { FreePicture(); }
+
+void KGraphic::SetBlendMode(bool normal) {
+  blendSrc = GL_SRC_ALPHA;
+  blendDst = normal ? GL_ONE_MINUS_SRC_ALPHA : GL_DST_ALPHA;
+}
+
+void KGraphic::FreePicture() {
+  if (!HoldsPicture()) return;
+  const GLuint name = texture;
+  glDeleteTextures(1, &name);
+  // OpenGL hands a deleted name out again; a cache still naming it would skip the next bind.
+  if (boundTexture == texture) boundTexture = kNoTexture;
+  texture = 0;
+  pictureWidth = pictureHeight = 0;
+}
+
+void KGraphic::Bind() {
+  if (boundTexture == texture) return;
+  if (target == GL_TEXTURE_RECTANGLE_ARB) {
+    glEnable(GL_TEXTURE_RECTANGLE_ARB);
+    glDisable(GL_TEXTURE_2D);
+  } else {
+    glDisable(GL_TEXTURE_RECTANGLE_ARB);
+    glEnable(GL_TEXTURE_2D);
+  }
+  glBindTexture(target, texture);
+  boundTexture = texture;
+}
+
+std::unique_ptr<platform::Image> KGraphic::LoadImageFile(char* file) {
+  for (char* c = file; *c; ++c)
+    if (*c >= 'A' && *c <= 'Z') *c = char(*c - 'A' + 'a');
+  int format = platform::kImageNone;
+  for (const Extension& extension : kExtensions)
+    if (strstr(file, extension.text)) format = extension.format;
+  if (format == platform::kImageNone) return nullptr;
+  return std::unique_ptr<platform::Image>(new (std::nothrow) platform::Image(file, format));
+}
+
+bool KGraphic::LoadPicture(char* file, bool trueColor, bool alpha) {
+  FreePicture();
+  std::unique_ptr<platform::Image> image = LoadImageFile(file);
+  if (!image) return false;
+  const int w = image->GetWidth(), h = image->GetHeight();
+  if (w == 0 || h == 0) return false;
+  const bool pictureAlpha = image->GetColorType() == platform::kColorAlpha;
+
+  glLoadIdentity();
+  glFlush();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+  int side = 4;
+  while (side < (w > h ? w : h)) side *= 2;
+  int texW = side, texH = side;
+  target = GL_TEXTURE_2D;
+  // A power-of-two square of at least 4 takes the ordinary texture even with the extension.
+  if (KWindow::HasTextureRectangle() && !(w == side && h == side)) {
+    target = GL_TEXTURE_RECTANGLE_ARB;
+    texW = w;
+    texH = h;
+  }
+
+  // The driver would make nothing of a larger texture, and a long thin picture would first ask
+  // for a square buffer of gigabytes.
+  GLint maxSide = 0;
+  glGetIntegerv(
+      target == GL_TEXTURE_RECTANGLE_ARB ? GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB : GL_MAX_TEXTURE_SIZE,
+      &maxSide);
+  if (texW > maxSide || texH > maxSide) return false;
+
+  std::vector<uint8_t> texels;
+  try {
+    texels.resize(size_t(texW) * size_t(texH) * 4);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  // Texture row 0 is the picture's top row; the kit counts its rows from the bottom.
+  for (int x = 0; x < w; ++x)
+    for (int r = 0; r < h; ++r) {
+      const platform::BgraPixel p = image->GetPixelColor(x, h - 1 - r, pictureAlpha);
+      uint8_t* texel = &texels[(size_t(r) * size_t(texW) + size_t(x)) * 4];
+      texel[0] = p.red;
+      texel[1] = p.green;
+      texel[2] = p.blue;
+      texel[3] = pictureAlpha ? p.alpha : 255;
+    }
+  image.reset();
+
+  pictureWidth = float(w);
+  pictureHeight = float(h);
+  textureWidth = float(texW);
+  textureHeight = float(texH);
+  glLoadIdentity();
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  texture = name;
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_TEXTURE_RECTANGLE_ARB);
+  glEnable(target);
+  glBindTexture(target, texture);
+  boundTexture = texture;
+  glTexImage2D(target, 0, InternalFormat(trueColor, alpha), texW, texH, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, texels.data());
+  SetTextureQuality(linearFilter);
+  glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP);
+  glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  return true;
+}

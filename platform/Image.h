@@ -1,0 +1,63 @@
+// The image kit: decodes BMP, JPEG, PNG, TIFF, TGA and PCX pictures and writes screenshots.
+// Pixel rows count from the bottom row (0), as the engine's texture upload expects.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// The kit's format ids; the numbers are part of the engine's interface.
+enum ImageFormat : int {
+  kImageNone = 0,
+  kImageBmp = 1,
+  kImageJpeg = 3,
+  kImagePng = 4,
+  kImageTiff = 6,
+  kImageTga = 7,
+  kImagePcx = 8,
+};
+
+// What GetColorType reports.
+enum ImageColorType : int { kColorPalette = 1, kColorTrue = 2, kColorAlpha = 4 };
+
+struct BgraPixel {
+  uint8_t blue, green, red, alpha;
+};
+
+class Image {
+ public:
+  // An empty image: width and height 0.
+  Image() = default;
+  // Reads the file and decodes it as `format` first, then by what its bytes say it is. A file
+  // that cannot be opened or decoded leaves the image empty.
+  Image(const char* file, int format);
+
+  // Decodes `size` bytes as `format` first, then by their magic numbers (TGA has none, so it
+  // is only tried when asked for). False, and the image empty, when nothing accepts them; a
+  // header announcing more than 4096 x 4096 pixels is not accepted.
+  bool Decode(const void* data, size_t size, int format);
+
+  uint16_t GetWidth() const { return width; }
+  uint16_t GetHeight() const { return height; }
+  int GetColorType() const { return colorType; }
+  // Column x from the left, row y from the bottom. The alpha byte is 255 unless wanted.
+  BgraPixel GetPixelColor(int x, int y, bool wantAlpha) const;
+
+  // Takes 32-bit blue, green, red, alpha pixels, `pitch` bytes a row; the first row becomes
+  // the bottom row, or the top row with `flip`. Only 32 bits a pixel are accepted.
+  bool CreateFromArray(const uint8_t* data, int width, int height, int bitsPerPixel, int pitch,
+                       bool flip);
+  // Writes the picture as BMP, JPEG (quality 90, 96 dpi), TGA or PNG, replacing the file.
+  bool Save(const char* file, int format) const;
+
+ private:
+  bool TakeDecoded(void* surface, int format);
+
+  uint16_t width = 0;
+  uint16_t height = 0;
+  int colorType = kColorTrue;
+  std::vector<BgraPixel> pixels;  // row 0 is the bottom row
+};
+
+}  // namespace platform

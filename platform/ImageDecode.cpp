@@ -1,0 +1,152 @@
+// Decoding pictures through SDL2_image, from memory read through OpenFile.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <climits>
+#include <initializer_list>
+#include <cstdio>
+#include <new>
+
+#include "platform/Files.h"
+#include "platform/Image.h"
+#include "platform/ImageHeader.h"
+
+namespace platform {
+namespace {
+
+using Loader = SDL_Surface* (*)(SDL_RWops*);
+using Detector = int (*)(SDL_RWops*);
+
+struct Decoder {
+  int format;
+  Loader load;
+  Detector detect;  // null: the format has no magic number
+};
+
+const Decoder kDecoders[] = {
+    {kImageBmp, IMG_LoadBMP_RW, IMG_isBMP}, {kImageJpeg, IMG_LoadJPG_RW, IMG_isJPG},
+    {kImagePng, IMG_LoadPNG_RW, IMG_isPNG}, {kImageTiff, IMG_LoadTIF_RW, IMG_isTIF},
+    {kImageTga, IMG_LoadTGA_RW, nullptr},   {kImagePcx, IMG_LoadPCX_RW, IMG_isPCX},
+};
+
+// Far beyond any picture the game shows (4096 x 4096), small enough that no decoder's 32-bit
+// arithmetic over the picture's bytes can overflow, and that a few bytes claiming a picture
+// this size cost well under a second.
+constexpr uint64_t kMaxPixels = uint64_t(1) << 24;
+
+bool SizeAcceptable(const void* data, size_t size, int format) {
+  PictureSize announced;
+  return ReadAnnouncedSize(static_cast<const uint8_t*>(data), size, format, announced) &&
+         announced.width > 0 && announced.height > 0 && announced.width <= 0xFFFF &&
+         announced.height <= 0xFFFF && uint64_t(announced.width) * announced.height <= kMaxPixels;
+}
+
+SDL_Surface* Load(const Decoder& decoder, const void* data, size_t size, bool byMagic) {
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = nullptr;
+  if ((!byMagic || (decoder.detect && decoder.detect(rw))) && SizeAcceptable(data, size, decoder.format))
+    surface = decoder.load(rw);
+  SDL_RWclose(rw);
+  return surface;
+}
+
+bool HasTransparentColour(const SDL_Surface* surface) {
+  if (SDL_HasColorKey(const_cast<SDL_Surface*>(surface))) return true;
+  const SDL_Palette* palette = surface->format->palette;
+  for (int i = 0; palette && i < palette->ncolors; ++i)
+    if (palette->colors[i].a != 255) return true;
+  return false;
+}
+
+bool ReadWholeFile(const char* file, std::vector<uint8_t>& bytes) {
+  FILE* in = OpenFile(file, "rb");
+  if (!in) return false;
+  uint8_t chunk[65536];
+  size_t got;
+  while ((got = fread(chunk, 1, sizeof chunk, in)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  const bool ok = !ferror(in);
+  fclose(in);
+  return ok;
+}
+
+}  // namespace
+
+Image::Image(const char* file, int format) {
+  std::vector<uint8_t> bytes;
+  try {
+    if (ReadWholeFile(file, bytes)) Decode(bytes.data(), bytes.size(), format);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+bool Image::Decode(const void* data, size_t size, int format) {
+  width = height = 0;
+  colorType = kColorTrue;
+  pixels.clear();
+  if (!data || size == 0 || size > INT_MAX) return false;
+  // The named decoder first; when it refuses, whichever format the bytes announce.
+  for (bool byMagic : {false, true}) {
+    for (const Decoder& decoder : kDecoders) {
+      if ((decoder.format == format) == byMagic) continue;
+      SDL_Surface* surface = Load(decoder, data, size, byMagic);
+      if (!surface) continue;
+      const bool taken = TakeDecoded(surface, decoder.format);
+      SDL_FreeSurface(surface);
+      if (taken) return true;
+    }
+  }
+  return false;
+}
+
+bool Image::TakeDecoded(void* decoded, int format) {
+  SDL_Surface* surface = static_cast<SDL_Surface*>(decoded);
+  if (surface->w <= 0 || surface->h <= 0 || surface->w > 0xFFFF || surface->h > 0xFFFF) return false;
+  const bool palette = surface->format->palette != nullptr;
+  const bool alphaChannel = surface->format->Amask != 0 || HasTransparentColour(surface);
+
+  SDL_Surface* bgra = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0);
+  if (!bgra) return false;
+  try {
+    pixels.resize(size_t(bgra->w) * size_t(bgra->h));
+  } catch (const std::bad_alloc&) {
+    SDL_FreeSurface(bgra);
+    return false;
+  }
+  const int w = bgra->w, h = bgra->h;
+  for (int row = 0; row < h; ++row) {  // the surface's top row becomes our last row
+    const auto* src = static_cast<const uint8_t*>(bgra->pixels) + size_t(row) * size_t(bgra->pitch);
+    SDL_memcpy(&pixels[size_t(h - 1 - row) * size_t(w)], src, size_t(w) * 4);
+  }
+  SDL_FreeSurface(bgra);
+  width = uint16_t(w);
+  height = uint16_t(h);
+
+  bool translucent = false;
+  for (const BgraPixel& p : pixels) translucent |= p.alpha != 255;
+  if (format == kImageTiff && translucent) {
+    // libtiff hands out colours premultiplied by alpha; the engine wants them straight.
+    for (BgraPixel& p : pixels) {
+      if (p.alpha == 0 || p.alpha == 255) continue;
+      for (uint8_t* c : {&p.blue, &p.green, &p.red}) {
+        const unsigned straight = (unsigned(*c) * 255 + p.alpha / 2) / p.alpha;
+        *c = uint8_t(straight > 255 ? 255 : straight);
+      }
+    }
+  }
+  // The TIFF decoder always adds an alpha channel; an opaque TIFF is true colour.
+  if (alphaChannel && (format != kImageTiff || translucent))
+    colorType = kColorAlpha;
+  else
+    colorType = palette ? kColorPalette : kColorTrue;
+  return true;
+}
+
+BgraPixel Image::GetPixelColor(int x, int y, bool wantAlpha) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+  BgraPixel p = pixels[size_t(y) * width + size_t(x)];
+  if (!wantAlpha) p.alpha = 255;
+  return p;
+}
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+// Building a picture from a pixel array and writing it: BMP through SDL, PNG through
+// SDL2_image, JPEG through libjpeg, and TGA by hand.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <new>
+
+// libjpeg's header needs FILE and size_t declared before it.
+#include <jpeglib.h>
+
+#include "platform/Files.h"
+#include "platform/Image.h"
+
+namespace platform {
+namespace {
+
+constexpr int kJpegQuality = 90;
+constexpr int kDotsPerInch = 96;
+
+struct JpegFailure {
+  jpeg_error_mgr manager;
+  jmp_buf jump;
+};
+
+void JpegFail(j_common_ptr info) { longjmp(reinterpret_cast<JpegFailure*>(info->err)->jump, 1); }
+
+bool WriteJpeg(FILE* out, const std::vector<uint8_t>& rgbTopFirst, int width, int height) {
+  jpeg_compress_struct info;
+  JpegFailure failure;
+  info.err = jpeg_std_error(&failure.manager);
+  failure.manager.error_exit = JpegFail;
+  if (setjmp(failure.jump)) {
+    jpeg_destroy_compress(&info);
+    return false;
+  }
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, out);
+  info.image_width = JDIMENSION(width);
+  info.image_height = JDIMENSION(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, kJpegQuality, TRUE);
+  info.write_JFIF_header = TRUE;
+  info.density_unit = 1;  // dots per inch
+  info.X_density = kDotsPerInch;
+  info.Y_density = kDotsPerInch;
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(&rgbTopFirst[size_t(info.next_scanline) * size_t(width) * 3]);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return true;
+}
+
+void PutLittle16(std::vector<uint8_t>& out, unsigned value) {
+  out.push_back(uint8_t(value));
+  out.push_back(uint8_t(value >> 8));
+}
+
+// Uncompressed 32-bit true-colour TGA with its origin at the bottom left: the pixels go out in
+// the order they are kept.
+bool WriteTga(FILE* out, const std::vector<BgraPixel>& bottomFirst, int width, int height) {
+  std::vector<uint8_t> header = {0, 0, 2, 0, 0, 0, 0, 0};
+  PutLittle16(header, 0);
+  PutLittle16(header, 0);
+  PutLittle16(header, unsigned(width));
+  PutLittle16(header, unsigned(height));
+  header.push_back(32);
+  header.push_back(8);  // 8 alpha bits, rows from the bottom
+  const size_t bytes = bottomFirst.size() * sizeof(BgraPixel);
+  return fwrite(header.data(), 1, header.size(), out) == header.size() &&
+         fwrite(bottomFirst.data(), 1, bytes, out) == bytes;
+}
+
+bool WriteWithSdl(FILE* out, std::vector<BgraPixel>& topFirst, int width, int height, int format) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topFirst.data(), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_BGRA32);
+  if (!surface) return false;
+  SDL_RWops* rw = SDL_RWFromFP(out, SDL_FALSE);
+  bool ok = false;
+  if (rw) {
+    ok = (format == kImageBmp ? SDL_SaveBMP_RW(surface, rw, 0) : IMG_SavePNG_RW(surface, rw, 0)) == 0;
+    SDL_RWclose(rw);
+  }
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace
+
+bool Image::CreateFromArray(const uint8_t* data, int w, int h, int bitsPerPixel, int pitch, bool flip) {
+  width = height = 0;
+  pixels.clear();
+  if (!data || bitsPerPixel != 32 || w <= 0 || h <= 0 || w > 0xFFFF || h > 0xFFFF || pitch < w * 4)
+    return false;
+  try {
+    pixels.resize(size_t(w) * size_t(h));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  for (int row = 0; row < h; ++row) {
+    const int kept = flip ? h - 1 - row : row;
+    SDL_memcpy(&pixels[size_t(kept) * size_t(w)], data + size_t(row) * size_t(pitch), size_t(w) * 4);
+  }
+  width = uint16_t(w);
+  height = uint16_t(h);
+  colorType = kColorAlpha;
+  return true;
+}
+
+bool Image::Save(const char* file, int format) const {
+  if (pixels.empty()) return false;
+  if (format != kImageBmp && format != kImageJpeg && format != kImageTga && format != kImagePng)
+    return false;
+  FILE* out = OpenFile(file, "wb");
+  if (!out) return false;
+  bool ok = false;
+  try {
+    if (format == kImageTga) {
+      ok = WriteTga(out, pixels, width, height);
+    } else if (format == kImageJpeg) {
+      std::vector<uint8_t> rgb(size_t(width) * height * 3);
+      for (int row = 0; row < height; ++row)
+        for (int x = 0; x < width; ++x) {
+          const BgraPixel& p = pixels[size_t(height - 1 - row) * width + size_t(x)];
+          uint8_t* dst = &rgb[(size_t(row) * width + size_t(x)) * 3];
+          dst[0] = p.red, dst[1] = p.green, dst[2] = p.blue;
+        }
+      ok = WriteJpeg(out, rgb, width, height);
+    } else {
+      std::vector<BgraPixel> topFirst(pixels.size());
+      for (int row = 0; row < height; ++row)
+        SDL_memcpy(&topFirst[size_t(row) * width], &pixels[size_t(height - 1 - row) * width],
+                   size_t(width) * 4);
+      ok = WriteWithSdl(out, topFirst, width, height, format);
+    }
+  } catch (const std::bad_alloc&) {
+  }
+  ok = fclose(out) == 0 && ok;
+  return ok;
+}
+
+}  // namespace platform
