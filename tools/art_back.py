@@ -23,7 +23,8 @@ def menu_button(c, box, label, hover, size=19):
     """A gold-rimmed menu button; the hover look glows and brightens."""
     x1, y1, x2, y2 = box
     if hover:
-        c.paint(draw.blur(draw.rounded(c.w, c.h, box, (y2 - y1) // 2), 5), (255, 190, 80), 0.8)
+        glow = draw.blur(draw.rounded(c.w, c.h, box, (y2 - y1) // 2), 5)
+        c.paint(glow * draw.edge_fade(c.w, c.h, 3), (255, 190, 80), 0.8)
         top, bottom = (86, 150, 240), (26, 64, 168)
     else:
         top, bottom = (44, 70, 150), (18, 28, 84)
@@ -154,10 +155,12 @@ def emblem_frame(under, k):
     sx = math.cos(angle)
     cx, cy, r = w / 2, h / 2 - 2, 27
     half = max(1.5, abs(sx) * r)
-    c.paint(draw.blur(draw.ellipse(w, h, (cx - r, cy + r - 2, cx + r, cy + r + 8)), 3),
+    # Shadow and glow fade out before the cell's edge, so the cell never shows as a box.
+    fade = draw.edge_fade(w, h, 4)
+    c.paint(draw.blur(draw.ellipse(w, h, (cx - r, cy + r - 2, cx + r, cy + r + 8)), 3) * fade,
             (0, 0, 0), 0.5)
     glow = draw.blur(draw.ellipse(w, h, (cx - half - 3, cy - r - 3, cx + half + 3, cy + r + 3)), 4)
-    c.paint(glow, (255, 180, 60), 0.35 + 0.1 * math.sin(angle))
+    c.paint(glow * fade, (255, 180, 60), 0.35 + 0.1 * math.sin(angle))
     # The rim shows as a darker band on the turning side.
     edge = 5 * math.sin(angle)
     c.paint(draw.ellipse(w, h, (cx - half + min(0, edge), cy - r, cx + half + max(0, edge),

@@ -215,8 +215,8 @@ def make_jolly(ingame_bg):
         c = under.copy()
         cx, cy = fw / 2, fh / 2 - 2
         if k == 0:
-            c.paint(draw.blur(draw.ellipse(fw, fh, (cx - 70, cy - 76, cx + 70, cy + 76)), 10),
-                    (255, 200, 80), 0.55)
+            glow = draw.blur(draw.ellipse(fw, fh, (cx - 70, cy - 76, cx + 70, cy + 76)), 10)
+            c.paint(glow * draw.edge_fade(fw, fh, 8), (255, 200, 80), 0.55)
             joker(c, cx, cy, 1.0, True, False)
         else:
             # Frames 1 to 8: the card turns over and lies face down, spent.

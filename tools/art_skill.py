@@ -19,7 +19,8 @@ def category_button(under, tag, hover):
     name, color = CATEGORIES[tag]
     box = (2, 2, c.w - 2, c.h - 2)
     if hover:
-        c.paint(draw.blur(draw.rounded(c.w, c.h, box, 12), 3), (255, 200, 90), 0.9)
+        glow = draw.blur(draw.rounded(c.w, c.h, box, 12), 3)
+        c.paint(glow * draw.edge_fade(c.w, c.h, 2), (255, 200, 90), 0.9)
         top, bottom = draw.lighten(color, 0.35), draw.darken(color, 0.15)
     else:
         top, bottom = draw.darken(color, 0.25), draw.darken(color, 0.65)

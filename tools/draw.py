@@ -129,6 +129,14 @@ def blur(mask, radius):
     return np.asarray(img.filter(ImageFilter.GaussianBlur(radius)), np.float32) / 255
 
 
+def edge_fade(w, h, margin):
+    """1 inside, falling to 0 at the picture's border over `margin` pixels: keeps a glow that
+    is cut by the picture's edge from showing that edge."""
+    x = np.minimum(np.arange(w) + 0.5, w - np.arange(w) - 0.5)
+    y = np.minimum(np.arange(h) + 0.5, h - np.arange(h) - 0.5)
+    return np.clip(np.minimum(x[None, :], y[:, None]) / margin, 0, 1).astype(np.float32)
+
+
 def shift(mask, dx, dy):
     out = np.zeros_like(mask)
     h, w = mask.shape
@@ -219,7 +227,8 @@ def glossy_plate(c, box, radius, top, bottom, rim=GOLD, rim_dark=GOLD_DARK, rim_
     x1, y1, x2, y2 = box
     w, h = c.w, c.h
     if shadow:
-        c.paint(blur(rounded(w, h, (x1 + 2, y1 + 4, x2 + 2, y2 + 4), radius), 4), (0, 0, 0), 0.55)
+        drop = blur(rounded(w, h, (x1 + 2, y1 + 4, x2 + 2, y2 + 4), radius), 4)
+        c.paint(drop * edge_fade(w, h, 3), (0, 0, 0), 0.55)
     outer = rounded(w, h, box, radius)
     c.paint(outer, vgradient(w, h, rim, rim_dark, y1, y2))
     inner_box = (x1 + rim_width, y1 + rim_width, x2 - rim_width, y2 - rim_width)

@@ -119,9 +119,12 @@ def round_song():
     return track.master(0.85)
 
 
+FILES = {"Main.ogg": title_song, "theme.ogg": round_song}
+
+
 def make():
-    synth.write_ogg(SND / "Main.ogg", title_song(), quality=3)
-    synth.write_ogg(SND / "theme.ogg", round_song(), quality=3)
+    for name, song in FILES.items():
+        synth.write_ogg(SND / name, song(), quality=3)
 
 
 if __name__ == "__main__":
