@@ -258,10 +258,10 @@ def make():
     sheet.paste(volume_bar(), L.BACK["volume bar"].box[:2])
     sheet.image(False).save(GFX / "back.jpg", quality=88, subsampling=0)
 
-    # Title buttons' hover looks, each over the clean background at its place.
+    # Title buttons' hover looks, each painted over the resting look it covers at its place.
     buttons = Canvas(*L.PICTURES["bottoni.tga"], alpha=0.0)
     for key, region in L.TITLE_BUTTONS.items():
-        pic = clean.crop(region.screen_box)
+        pic = title.crop(region.screen_box)
         menu_button(pic, (2, 2, region.w - 2, region.h - 2), TITLE_LABELS[key], True)
         buttons.paste(pic, region.box[:2])
     buttons.image().save(GFX / "bottoni.tga", compression="tga_rle")

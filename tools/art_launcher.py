@@ -45,7 +45,7 @@ def make():
     sx, sy = start.screen
     rest = bg.copy()
     menu_button(rest, (sx + 1, sy + 1, sx + start.w - 1, sy + start.h - 1), "START", False, 16)
-    hover = bg.crop(start.screen_box)
+    hover = rest.crop(start.screen_box)  # over the resting look it covers
     menu_button(hover, (1, 1, start.w - 1, start.h - 1), "START", True, 16)
 
     sheet = Canvas(*L.PICTURES["launcher.png"], alpha=0.0)

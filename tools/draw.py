@@ -132,8 +132,8 @@ def blur(mask, radius):
 def edge_fade(w, h, margin):
     """1 inside, falling to 0 at the picture's border over `margin` pixels: keeps a glow that
     is cut by the picture's edge from showing that edge."""
-    x = np.minimum(np.arange(w) + 0.5, w - np.arange(w) - 0.5)
-    y = np.minimum(np.arange(h) + 0.5, h - np.arange(h) - 0.5)
+    x = np.minimum(np.arange(w), w - 1 - np.arange(w))
+    y = np.minimum(np.arange(h), h - 1 - np.arange(h))
     return np.clip(np.minimum(x[None, :], y[:, None]) / margin, 0, 1).astype(np.float32)
 
 

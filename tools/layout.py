@@ -173,3 +173,35 @@ STATS = {"lives": 68, "score": 137, "question": 234, "level": 305}   # value row
 STATS_COLUMN = (690, 740)
 RESULT_TEXT_ROW = 305                      # "SCORE: %d" over the result picture
 TILE_GRID = (4, 3, 100)                     # columns, rows, size of the puzzle's cover tiles
+
+# Atlas regions by picture, for the preview and the content tests.
+ATLASES = {
+    "launcher.png": LAUNCHER,
+    "back.jpg": BACK,
+    "bottoni.tga": TITLE_BUTTONS,
+    "skill.jpg": SKILL,
+    "newlevel.jpg": NEWLEVEL,
+    "ingame.jpg": INGAME,
+}
+
+
+def frame_cells(name, screen=None):
+    """The animation cells of a picture, numbered row by row."""
+    (fw, fh), count = FRAMES[name]
+    per_row = PICTURES[name][0] // fw
+    return [Region(k % per_row * fw, k // per_row * fh, fw, fh, screen) for k in range(count)]
+
+
+# Pictures drawn opaque over another picture: (picture, region with its screen place, the
+# picture under it). Their edges must meet what lies beneath, or the blit shows as a box.
+SEAMS = (
+    [("back.jpg", BACK[key], under) for key in ("back", "back hover")
+     for under in ("back.jpg", "skill.jpg")]
+    + [("back.jpg", BACK["title patch"], "back.jpg")]
+    + [("bottoni.tga", r, "back.jpg") for r in TITLE_BUTTONS.values()]
+    + [("titolo.tga", r, "back.jpg") for r in frame_cells("titolo.tga", EMBLEM_AT)]
+    + [("launcher.png", LAUNCHER["start hover"], "launcher.png")]
+    + [("skill.jpg", r, "skill.jpg") for key, r in SKILL.items() if key != "background"]
+    + [("newlevel.jpg", r, "newlevel.jpg") for key, r in NEWLEVEL.items() if key != "background"]
+    + [("jolly.jpg", r, "ingame.jpg") for r in frame_cells("jolly.jpg", JOLLY_BUTTON.screen)]
+)

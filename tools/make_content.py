@@ -34,6 +34,27 @@ def manifest_source():
         (fw, fh), count = layout.FRAMES.get(name, ((0, 0), 0))
         alpha = "true" if name in layout.WITH_ALPHA else "false"
         lines.append(f'    {{"{name}", {w}, {h}, {alpha}, {fw}, {fh}, {count}}},')
+    lines += ["};", "", "struct RegionEntry {",
+              "  const char* file;",
+              "  const char* name;",
+              "  int x, y, width, height;",
+              "};", "",
+              "// Every atlas region the screens blit from.",
+              "inline constexpr RegionEntry kRegions[] = {"]
+    for name, regions in layout.ATLASES.items():
+        for key, r in regions.items():
+            lines.append(f'    {{"{name}", "{key}", {r.x}, {r.y}, {r.w}, {r.h}}},')
+    lines += ["};", "", "struct SeamEntry {",
+              "  const char* file;",
+              "  int x, y, width, height;",
+              "  const char* under;  // the picture it is drawn over, opaque",
+              "  int screenX, screenY;",
+              "};", "",
+              "// Opaque blits whose edges must meet the picture beneath them.",
+              "inline constexpr SeamEntry kSeams[] = {"]
+    for name, r, under in layout.SEAMS:
+        lines.append(f'    {{"{name}", {r.x}, {r.y}, {r.w}, {r.h}, "{under}", {r.screen[0]}, '
+                     f'{r.screen[1]}}},')
     lines += ["};", "", "// Effects under content/snd, in the order the game creates them.",
               "inline constexpr const char* kEffects[] = {"]
     lines += [f'    "{name}",' for name in EFFECT_ORDER]

@@ -52,10 +52,7 @@ def atlas_sheet(name, regions):
 
 
 def frame_regions(name):
-    (fw, fh), count = L.FRAMES[name]
-    per_row = L.PICTURES[name][0] // fw
-    return {f"frame {k}": L.Region(k % per_row * fw, k // per_row * fh, fw, fh)
-            for k in range(count)}
+    return {f"frame {k}": r for k, r in enumerate(L.frame_cells(name))}
 
 
 def glyph_regions(table):
@@ -207,14 +204,6 @@ def ingame(hover):
     return s
 
 
-ATLASES = {
-    "launcher.png": L.LAUNCHER,
-    "back.jpg": L.BACK,
-    "bottoni.tga": L.TITLE_BUTTONS,
-    "skill.jpg": L.SKILL,
-    "newlevel.jpg": L.NEWLEVEL,
-    "ingame.jpg": L.INGAME,
-}
 SCREENS = {"launcher": launcher, "title": title, "players": players, "options": options,
            "skill": skill, "newlevel": newlevel, "ingame": ingame}
 
@@ -222,7 +211,7 @@ SCREENS = {"launcher": launcher, "title": title, "players": players, "options": 
 def main(out):
     out.mkdir(parents=True, exist_ok=True)
     sheets = {f"atlas-{name.split('.')[0]}": atlas_sheet(name, regions)
-              for name, regions in ATLASES.items()}
+              for name, regions in L.ATLASES.items()}
     for name in L.FRAMES:
         sheets[f"frames-{name.split('.')[0]}"] = atlas_sheet(name, frame_regions(name))
     for name, table in (("letters01.tga", "kGlyphTable1"), ("letters02.png", "kGlyphTable2")):
