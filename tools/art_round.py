@@ -48,7 +48,8 @@ def monitor(c):
         c.paint(draw.ellipse(w, h, (x - 5, y - 5, x + 5, y + 5)), col)
     cx, cy = (bx1 + bx2) / 2, (by1 + by2) / 2
     stopwatch(c, cx, cy - 34, 46)
-    draw.title_text(c, (cx, cy + 58), "TIME'S UP!", 44, (255, 250, 220), (255, 170, 60),
+    # Sized to stay inside the black rectangle, so no part of it shows during a question.
+    draw.title_text(c, (cx, cy + 58), "TIME'S UP!", 38, (255, 250, 220), (255, 170, 60),
                     stroke=3, shadow=3, spacing=2)
 
 

@@ -42,12 +42,14 @@ def outline(img, box, label, k):
         d.text((x1 + 2, y1 + 1), label, font=LABEL_FONT, fill=color)
 
 
-def atlas_sheet(name, regions):
+def atlas_sheet(name, regions, scale=1, labels=True):
     pic = load(name)
+    pic = pic.resize((pic.width * scale, pic.height * scale), Image.NEAREST)
     sheet = checker(pic.size)
     sheet.alpha_composite(pic)
     for k, (label, r) in enumerate(regions.items()):
-        outline(sheet, r.box, label, k)
+        box = tuple(v * scale for v in r.box)
+        outline(sheet, box, label if labels else None, k)
     return sheet
 
 
@@ -55,17 +57,24 @@ def frame_regions(name):
     return {f"frame {k}": r for k, r in enumerate(L.frame_cells(name))}
 
 
-def glyph_regions(table):
-    """Glyph rectangles parsed from the generated C++ table."""
+def glyph_records(table):
+    """(code, x1, y1, x2, y2, advance) of each glyph, parsed from the generated C++ table."""
     src = (Path(__file__).resolve().parent.parent / "game" / "GlyphTables.cpp").read_text()
     body = src.split(f"const KGlyph {table}[] = {{")[1].split("};")[0]
-    regions = {}
+    records = []
     for line in body.strip().splitlines():
         fields = line.strip().strip("{},").rsplit(",", 6)
-        x1, y1, x2, y2 = (int(v) for v in fields[1:5])
-        if x2 > 0:
-            regions[f"{len(regions)}"] = L.Region(x1, y1, x2 - x1 + 1, y2 - y1 + 1)
-    return regions
+        code = fields[0].strip()
+        if code == "0":
+            break
+        code = int(code, 16) if code.startswith("0x") else ord(code[1:-1].replace("\\", "")[-1])
+        records.append((code, *(int(v) for v in fields[1:6])))
+    return records
+
+
+def glyph_regions(table):
+    return {str(k): L.Region(x1, y1, x2 - x1 + 1, y2 - y1 + 1)
+            for k, (_, x1, y1, x2, y2, _) in enumerate(glyph_records(table))}
 
 
 class Screen:
@@ -85,6 +94,18 @@ class Screen:
     def click(self, label, x, y, w, h):
         """A button's clickable rectangle; its right and bottom edges belong to it."""
         self.clicks.append((label, (x, y, x + w + 1, y + h + 1)))
+
+    def text(self, font, text, x, y, centre_to=None):
+        """Text as the game's bitmap fonts draw it; centred between x and centre_to if given."""
+        picture, table = font
+        glyphs = {code: rec for code, *rec in glyph_records(table)}
+        codes = [c for c in text.encode("latin-1") if c in glyphs]
+        if centre_to is not None:
+            x = (x + centre_to - sum(glyphs[c][4] for c in codes)) // 2
+        for c in codes:
+            x1, y1, x2, y2, advance = glyphs[c]
+            self.blit(picture, L.Region(x1, y1, x2 - x1 + 1, y2 - y1 + 1), (x, y))
+            x += advance
 
     def sheet(self):
         img = self.img.copy()
@@ -204,6 +225,33 @@ def ingame(hover):
     return s
 
 
+FONT1 = ("letters01.tga", "kGlyphTable1")
+FONT2 = ("letters02.png", "kGlyphTable2")
+
+
+def title_texts(_):
+    s = title(False)
+    s.text(FONT1, "View Online Highscores", 0, 150, 800)
+    s.text(FONT1, "(Internet Connection Required To View Them)", 0, 175, 800)
+    s.text(FONT1, "Programming and additional graphics by the Tavolin team", 0, 565, 800)
+    s.text(FONT1, "Choose the number of human players that will play", 0, 440, 800)
+    return s
+
+
+def round_texts(_):
+    s = ingame(False)
+    s.text(FONT2, "Which is the longest river of Espa\xf1a, \xbfsabes?", 0, 385, 800)
+    for (x1, x2, y), answer in zip(L.ANSWER_TEXT, ["Tajo", "Ebro", "Duero", "Guadalquivir"]):
+        s.text(FONT2, answer, x1, y, x2)
+    for key, value in (("lives", "3"), ("score", "12550"), ("question", "17"),
+                       ("level", "Medium")):
+        s.text(FONT1, value, L.STATS_COLUMN[0], L.STATS[key], L.STATS_COLUMN[1])
+    x1, x2, y = L.TIMER_SECONDS
+    s.text(FONT1, "12", x1, y, x2)
+    s.text(FONT1, "SCORE: 1100", 0, L.RESULT_TEXT_ROW, 800)
+    return s
+
+
 SCREENS = {"launcher": launcher, "title": title, "players": players, "options": options,
            "skill": skill, "newlevel": newlevel, "ingame": ingame}
 
@@ -215,10 +263,13 @@ def main(out):
     for name in L.FRAMES:
         sheets[f"frames-{name.split('.')[0]}"] = atlas_sheet(name, frame_regions(name))
     for name, table in (("letters01.tga", "kGlyphTable1"), ("letters02.png", "kGlyphTable2")):
-        sheets[f"glyphs-{name.split('.')[0]}"] = atlas_sheet(name, glyph_regions(table))
+        sheets[f"glyphs-{name.split('.')[0]}"] = atlas_sheet(name, glyph_regions(table), 3,
+                                                             labels=False)
     for name, compose in SCREENS.items():
         sheets[f"screen-{name}-rest"] = compose(False).sheet()
         sheets[f"screen-{name}-hover"] = compose(True).sheet()
+    sheets["text-title"] = title_texts(None).img
+    sheets["text-round"] = round_texts(None).img
     for name, img in sheets.items():
         img.convert("RGB").save(out / f"{name}.png")
     print(f"{len(sheets)} sheets in {out}")
