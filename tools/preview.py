@@ -95,13 +95,17 @@ class Screen:
         """A button's clickable rectangle; its right and bottom edges belong to it."""
         self.clicks.append((label, (x, y, x + w + 1, y + h + 1)))
 
-    def text(self, font, text, x, y, centre_to=None):
-        """Text as the game's bitmap fonts draw it; centred between x and centre_to if given."""
+    def text(self, font, text, x, y, centre_to=None, right=False):
+        """Text as the game's bitmap fonts draw it: from x, centred between x and centre_to,
+        or ending at x."""
         picture, table = font
         glyphs = {code: rec for code, *rec in glyph_records(table)}
         codes = [c for c in text.encode("latin-1") if c in glyphs]
+        width = sum(glyphs[c][4] for c in codes)
         if centre_to is not None:
-            x = (x + centre_to - sum(glyphs[c][4] for c in codes)) // 2
+            x = (x + centre_to - width) // 2
+        elif right:
+            x -= width
         for c in codes:
             x1, y1, x2, y2, advance = glyphs[c]
             self.blit(picture, L.Region(x1, y1, x2 - x1 + 1, y2 - y1 + 1), (x, y))
@@ -252,6 +256,26 @@ def round_texts(_):
     return s
 
 
+def newlevel_texts(_):
+    s = newlevel(True)
+    s.text(FONT1, "CLICK MOUSE TO START", 0, 100, 800)
+    return s
+
+
+def topten_texts(_):
+    s = Screen(L.SCREEN, "back.jpg")
+    s.blit("back.jpg", L.BACK["panel"], L.BACK["panel"].screen)
+    s.blit("titolo.tga", frame_regions("titolo.tga")["frame 6"], L.EMBLEM_AT)
+    s.text(FONT1, "Top Ten Highscores", 0, 140, 800)
+    s.text(FONT1, "Press Mouse Button To Go Back", 0, 557, 800)
+    for i in range(10):
+        y = 200 + 32 * i
+        s.text(FONT1, f"{i + 1})", 200, y, right=True)
+        s.text(FONT1, ["Marta", "Quizmaster", "Luca", "Ana", "Player 2"][i % 5], 210, y)
+        s.text(FONT1, str(48000 - 3950 * i), 640, y, right=True)
+    return s
+
+
 SCREENS = {"launcher": launcher, "title": title, "players": players, "options": options,
            "skill": skill, "newlevel": newlevel, "ingame": ingame}
 
@@ -270,6 +294,8 @@ def main(out):
         sheets[f"screen-{name}-hover"] = compose(True).sheet()
     sheets["text-title"] = title_texts(None).img
     sheets["text-round"] = round_texts(None).img
+    sheets["text-newlevel"] = newlevel_texts(None).img
+    sheets["text-topten"] = topten_texts(None).img
     for name, img in sheets.items():
         img.convert("RGB").save(out / f"{name}.png")
     print(f"{len(sheets)} sheets in {out}")
