@@ -9,3 +9,23 @@ function(tavolin_add_test name)
     TAVOLIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAVOLIN_PROGRAM_DIR="${TAVOLIN_PROGRAM_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}" TIMEOUT 120)
 endfunction()
+
+# tavolin_add_fuzz(NAME SOURCES file... LIBS lib... CORPUS dir)
+# A fuzz target (LLVMFuzzerTestOneInput). Built with clang and TAVOLIN_FUZZ it is a libFuzzer
+# program; otherwise a replayer that CTest runs over the committed corpus, so every input
+# that once found a fault stays a test.
+option(TAVOLIN_FUZZ "Link fuzz targets with libFuzzer (clang only)" OFF)
+function(tavolin_add_fuzz name)
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(TAVOLIN_FUZZ)
+    add_executable(${name} ${F_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${F_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/FuzzReplay.cpp)
+  endif()
+  target_link_libraries(${name} PRIVATE ${F_LIBS} tavolin_warnings)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  add_test(NAME ${name}.corpus COMMAND ${name} ${F_CORPUS})
+  set_tests_properties(${name}.corpus PROPERTIES LABELS fuzz TIMEOUT 120)
+endfunction()

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/KWindow.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
-#include "platform/Window.h"
 
 char KMiscTools::appFolder[kPathSize];
 char KMiscTools::pathBuffer[kPathSize];
@@ -54,7 +54,7 @@ void KMiscTools::Wait(int32_t ms, uint8_t pumpMessages) {
   const uint32_t start = GetMilliseconds();
   int32_t elapsed = static_cast<int32_t>(GetMilliseconds() - start);
   while (elapsed >= 0) {
-    if (pumpMessages == 1) platform::PumpMessage();
+    if (pumpMessages == 1) KWindow::PumpMessage();
     if (elapsed >= ms) return;
     elapsed = static_cast<int32_t>(GetMilliseconds() - start);
   }

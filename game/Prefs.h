@@ -1,5 +1,6 @@
 // The game's settings: one record for the whole run, stored as 62 bytes in "prefs".
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct Prefs {
@@ -15,6 +16,11 @@ struct Prefs {
 };
 
 constexpr int kPrefsFileSize = 62;
+// The record in memory has the file's layout; the file is still written field by field.
+static_assert(sizeof(Prefs) == kPrefsFileSize);
+static_assert(offsetof(Prefs, musicVolume) == 2 && offsetof(Prefs, windowMode) == 5);
+static_assert(offsetof(Prefs, questionLanguage) == 8 && offsetof(Prefs, submitOnline) == 10);
+static_assert(offsetof(Prefs, reserved12) == 12);
 
 extern Prefs prefs;
 

@@ -5,7 +5,8 @@ set -euo pipefail
 mode=${1:-run}
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libvorbis-dev libogg-dev
-          libcurl4-openssl-dev libx11-dev libgl-dev libgl1-mesa-dri libjpeg-dev xvfb xauth)
+          libcurl4-openssl-dev libx11-dev libxrandr-dev libgl-dev libgl1-mesa-dri libjpeg-dev
+          xvfb xauth)
 case "$mode" in
   run) ;;
   test) packages+=(googletest libgtest-dev libbenchmark-dev xdotool x11-apps x11-utils libxtst-dev

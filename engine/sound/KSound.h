@@ -1,0 +1,110 @@
+// One sound effect (a WAV or Ogg Vorbis file played from one to nine buffers in turn) or one
+// music stream (an Ogg Vorbis file decoded into a two-half buffer by a refill thread), over the
+// one sound device that all objects share.
+#pragma once
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/WaveFormat.h"
+
+namespace platform {
+class Event;
+class SoundBuffer;
+class SoundDevice;
+class SoundNotify;
+class Thread;
+}  // namespace platform
+
+class KSound {
+ public:
+  KSound();
+  ~KSound();
+  KSound(const KSound&) = delete;
+  KSound& operator=(const KSound&) = delete;
+
+  // Object volume 0..100 (clamped and stored), scaled by the global volume of its kind.
+  void SetVolume(int32_t volume);
+  // -100 (left) .. 100 (right); out of range is full right. Not stored.
+  void SetPan(int32_t pan);
+  // A negative volume leaves that global volume as it is.
+  static void SetGlobalVolumes(int32_t musicVolume, int32_t effectsVolume);
+  void Unload();
+  void StopThread();
+
+  // An effect: a WAV file, or an Ogg Vorbis file when the name contains ".ogg".
+  bool LoadSample(const char* file, int32_t volume, uint8_t loop, int16_t buffers);
+  void PlaySample();
+
+  // Music: an Ogg Vorbis file held in memory and streamed from its start by PlayStream.
+  bool LoadStream(const char* file);
+  void PlayStream(uint8_t loop);
+
+ private:
+  friend struct KSoundInspector;  // the tests' view of the shared state
+
+  static constexpr int kMaxBuffers = 9;
+  static constexpr uint32_t kStreamBytes = 32768;
+  static constexpr uint32_t kHalfBytes = kStreamBytes / 2;
+  static constexpr uint32_t kSpareBytes = 1024;
+
+  static void InitDirectSound();
+  static void BuildVolumeTables();
+  // Volume table index of the object volume under its global volume: 0..99.
+  int32_t VolumeIndex() const;
+
+  bool LoadOggSample(const char* file);
+  int32_t LoadFile(const char* file);
+  int32_t ParseWav(uint8_t* data, uint32_t size);
+  bool CopyPcmIntoBuffers();
+  platform::SoundBuffer* CreateBuffer(int16_t slot, uint32_t bytes, uint8_t notify);
+  void ClearBuffer(int16_t slot, uint32_t bytes);
+  void RestoreBuffers();
+  static uint32_t FromLittleEndian32(uint32_t value);
+
+  bool StartThread();
+  static void StreamThread(void* object);
+  void FillHalfFromOgg(int32_t half);
+  void RewindStream();
+  static size_t OggRead(void* destination, size_t size, size_t count, void* source);
+  static int OggSeek(void* source, ogg_int64_t offset, int origin);
+  static int OggClose(void* source);
+  static long OggTell(void* source);
+
+  // Class-wide: plain data and atomics only, so nothing is destroyed at exit while a refill
+  // thread or the audio callback may still run.
+  static platform::SoundDevice* device;
+  static int32_t instanceCount;
+  static std::atomic<int32_t> musicVolume;
+  static std::atomic<int32_t> effectsVolume;
+  static int32_t volumeTable[101];
+  static int32_t panTable[201];
+  static const ov_callbacks OggMemoryCallbacks;
+
+  int16_t bufferCount = 1;
+  std::atomic<int32_t> volume{80};
+  std::atomic<uint32_t> loop{0};
+  uint8_t streamed = 0;
+  int32_t lastBuffer = 0;
+  const platform::WaveFormat* format = nullptr;
+  uint8_t* pcm = nullptr;
+  uint32_t pcmSize = 0;
+  platform::WaveFormat streamFormat{};
+  OggVorbis_File decoder{};
+  uint8_t decoderOpen = 0;
+  platform::SoundBuffer* buffers[kMaxBuffers] = {};
+  platform::SoundNotify* notify = nullptr;
+  platform::Event* eventStart = nullptr;
+  platform::Event* eventHalf = nullptr;
+  platform::Thread* thread = nullptr;
+  uint32_t threadId = 0;
+  std::atomic<uint8_t> stopRequest{0};
+  std::atomic<uint8_t> threadReady{0};
+  std::atomic<uint8_t> streamEnded{0};
+  uint32_t readPos = 0;
+  uint32_t fileSize = 0;
+  uint8_t* fileData = nullptr;
+};

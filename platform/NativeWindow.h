@@ -1,0 +1,49 @@
+// The platform layer's own view of a window: the SDL window behind a window handle and the
+// X11 connection under it. Included only by platform sources.
+#pragma once
+#include <SDL.h>
+#include <X11/Xlib.h>
+
+#include <cstdint>
+
+#include "platform/Window.h"
+
+namespace platform {
+
+struct NativeWindow {
+  SDL_Window* sdl = nullptr;
+  WindowProcedure procedure = nullptr;
+  uint32_t style = 0;
+  // Which of the two OpenGL pixel formats the window was made with; 0 when neither exists.
+  int pixelFormat = 0;
+  // A paint request is pending until the begin-paint stand-in validates the window.
+  bool invalid = true;
+  // The X11 connection and window under the SDL window; null and 0 on another video driver.
+  Display* x11Display = nullptr;
+  ::Window x11Window = 0;
+};
+
+// Brings up SDL's video and event subsystems once; false when there is no display.
+bool EnsureVideo();
+
+// An X error handler for requests whose failure the caller finds out otherwise: without it
+// Xlib ends the process.
+int IgnoreXError(Display*, XErrorEvent*);
+
+// The one window of the process (the engine never opens two at once), or null.
+NativeWindow* CurrentWindow();
+
+// Moves every pending SDL event into the window-message queue and the input latches.
+void DrainEvents();
+
+// The live input state and the latches that keep presses shorter than a frame (Keyboard.cpp,
+// Pointer.cpp). On X11, DrainEvents first takes a snapshot of the keys and the button, then
+// hands over the raw events, every one from before the snapshot among them, so a press that
+// the snapshot shows is latched by then and one read takes both. On another video driver
+// SDL's own events and state serve.
+void SnapshotKeyboard();
+void SnapshotPointer();
+void LatchKeyEvent(const SDL_Event& event);
+void LatchButtonEvent(const SDL_Event& event);
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+#include "platform/SoundDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <string>
+
+namespace platform {
+namespace {
+
+std::atomic<bool> pulledOutput{false};
+std::atomic<bool> createFails{false};
+std::atomic<SoundDevice*> current{nullptr};
+
+void AudioCallback(void* device, Uint8* stream, int bytes) {
+  static_cast<SoundDevice*>(device)->Mix(reinterpret_cast<int16_t*>(stream),
+                                         static_cast<uint32_t>(bytes) / (SoundDevice::kOutputChannels * 2));
+}
+
+bool Mixable(const WaveFormat* f) {
+  return f && f->formatTag == kWaveFormatPcm && (f->channels == 1 || f->channels == 2) &&
+         (f->bitsPerSample == 8 || f->bitsPerSample == 16) &&
+         f->blockAlign == f->channels * f->bitsPerSample / 8 && f->samplesPerSec >= 100 &&
+         f->samplesPerSec <= 200000;
+}
+
+}  // namespace
+
+SoundDevice* SoundDevice::Create() {
+  if (createFails) return nullptr;
+  SoundDevice* device = new (std::nothrow) SoundDevice;
+  if (!device) return nullptr;
+  device->scratch.resize(kOutputFrames * kOutputChannels);
+  if (!pulledOutput && !device->OpenOutput()) {
+    delete device;
+    return nullptr;
+  }
+  current = device;
+  return device;
+}
+
+bool SoundDevice::OpenOutput() {
+  SDL_AudioSpec want{};
+  want.freq = kOutputRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kOutputChannels;
+  want.samples = kOutputFrames;
+  want.callback = AudioCallback;
+  want.userdata = this;
+  // The system's own output first; without one the dummy driver keeps time silently, so
+  // buffers still play and notify on a machine without a sound card.
+  for (bool fallback : {false, true}) {
+    const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    const std::string kept = chosen ? chosen : "";
+    if (fallback) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (fallback) SDL_SetHint(SDL_HINT_AUDIODRIVER, chosen ? kept.c_str() : nullptr);
+    if (!initialised) continue;
+    SDL_AudioSpec have{};
+    output = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (output != 0) {
+      driver = SDL_GetCurrentAudioDriver();
+      SDL_PauseAudioDevice(output, 0);
+      return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return false;
+}
+
+SoundResult SoundDevice::SetCooperativeLevel(const void* window, uint32_t level) {
+  if (!window) return SoundResult::kInvalidParam;
+  cooperativeLevel = level;
+  return SoundResult::kOk;
+}
+
+SoundResult SoundDevice::SetSpeakerConfig(uint32_t config) {
+  speakerConfig = config;
+  return SoundResult::kOk;
+}
+
+SoundResult SoundDevice::CreateSoundBuffer(const SoundBufferDesc* desc, SoundBuffer** buffer) {
+  if (!buffer) return SoundResult::kInvalidParam;
+  *buffer = nullptr;
+  if (!desc || desc->size != kBufferDescSize || !Mixable(desc->format))
+    return SoundResult::kInvalidParam;
+  if (desc->bufferBytes < 4 || desc->bufferBytes > 0x0FFFFFFF || desc->bufferBytes < desc->format->blockAlign)
+    return SoundResult::kInvalidParam;
+  SoundBuffer* made = new (std::nothrow) SoundBuffer(this, *desc);
+  if (!made || !made->memory) {
+    delete made;
+    return SoundResult::kOutOfMemory;
+  }
+  AddRef();
+  std::lock_guard<std::mutex> hold(mutex);
+  buffers.push_back(made);
+  *buffer = made;
+  return SoundResult::kOk;
+}
+
+void SoundDevice::AddRef() { ++references; }
+
+void SoundDevice::Release() {
+  if (--references > 0) return;
+  if (output != 0) {
+    SDL_CloseAudioDevice(output);  // returns once the callback has finished
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  SoundDevice* self = this;
+  current.compare_exchange_strong(self, nullptr);
+  delete this;
+}
+
+void SoundDevice::Remove(SoundBuffer* buffer) {
+  {
+    std::lock_guard<std::mutex> hold(mutex);
+    buffers.erase(std::remove(buffers.begin(), buffers.end(), buffer), buffers.end());
+  }
+  Release();
+}
+
+void SoundDevice::Mix(int16_t* out, uint32_t frames) {
+  std::lock_guard<std::mutex> hold(mutex);
+  while (frames > 0) {
+    const uint32_t chunk = std::min(frames, kOutputFrames);
+    std::fill(scratch.begin(), scratch.begin() + chunk * kOutputChannels, 0.0f);
+    for (SoundBuffer* buffer : buffers)
+      if (buffer->playing) buffer->MixInto(scratch.data(), chunk);
+    for (uint32_t i = 0; i < chunk * kOutputChannels; ++i)
+      out[i] = static_cast<int16_t>(std::clamp(std::lrint(scratch[i]), -32768L, 32767L));
+    out += chunk * kOutputChannels;
+    frames -= chunk;
+  }
+}
+
+bool SoundDevice::TakeRestore() {
+  std::lock_guard<std::mutex> hold(mutex);
+  if (restoresLeft < 0) return true;
+  if (restoresLeft == 0) return false;
+  --restoresLeft;
+  return true;
+}
+
+void SoundDevice::Unlocked(const SoundBuffer* buffer, uint32_t offset, uint32_t bytes) {
+  UnlockObserver observer;
+  uint32_t playByte = 0;
+  {
+    std::lock_guard<std::mutex> hold(mutex);
+    if (!unlockObserver) return;
+    observer = unlockObserver;
+    playByte = static_cast<uint32_t>(buffer->position >> 32) * buffer->format.blockAlign;
+  }
+  observer(buffer, offset, bytes, playByte);
+}
+
+void SoundDevice::SetPulledOutputForTesting(bool pulled) { pulledOutput = pulled; }
+
+void SoundDevice::SetCreateFailureForTesting(bool fail) { createFails = fail; }
+
+SoundDevice* SoundDevice::CurrentForTesting() { return current; }
+
+void SoundDevice::LoseBuffersForTesting() {
+  std::lock_guard<std::mutex> hold(mutex);
+  for (SoundBuffer* buffer : buffers) buffer->Lose();
+}
+
+void SoundDevice::FailRestoresForTesting(int successes) {
+  std::lock_guard<std::mutex> hold(mutex);
+  restoresLeft = successes;
+}
+
+std::vector<SoundBuffer*> SoundDevice::BuffersForTesting() {
+  std::lock_guard<std::mutex> hold(mutex);
+  return buffers;
+}
+
+void SoundDevice::SetUnlockObserverForTesting(UnlockObserver observer) {
+  std::lock_guard<std::mutex> hold(mutex);
+  unlockObserver = std::move(observer);
+}
+
+}  // namespace platform

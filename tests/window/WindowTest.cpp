@@ -1,0 +1,286 @@
+// The game window for real: windows with an OpenGL context on a private Xvfb, pixels read
+// back, and the window's messages coming from the X server as a window manager sends them.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/DisplayMode.h"
+#include "support/GlWindowFixture.h"
+#include "window/XProbe.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Fills the square of side `side` centred on (x, y) in OpenGL units, y upwards.
+void FillSquare(float x, float y, float side) {
+  glDisable(GL_TEXTURE_2D);
+  glColor3f(1, 1, 1);
+  glBegin(GL_QUADS);
+  glVertex2f(x - side / 2, y - side / 2);
+  glVertex2f(x + side / 2, y - side / 2);
+  glVertex2f(x + side / 2, y + side / 2);
+  glVertex2f(x - side / 2, y + side / 2);
+  glEnd();
+}
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+
+}  // namespace
+
+class WindowTest : public GlWindowFixture {
+ protected:
+  // Pumps until `done` holds, giving up after `limit`.
+  template <typename Predicate>
+  static bool PumpUntil(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    const auto end = Clock::now() + limit;
+    while (!done()) {
+      if (Clock::now() > end) return false;
+      KWindow::PumpMessage();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+};
+
+TEST_F(WindowTest, OpensLauncherThenGameWindowWithContext) {
+  struct Size { int16_t width, height; };
+  for (const Size size : {Size{400, 300}, Size{800, 600}}) {
+    SCOPED_TRACE(size.width);
+    OpenWindow(size.width, size.height);
+    ASSERT_NE(glGetString(GL_VERSION), nullptr);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], size.width);
+    EXPECT_EQ(viewport[3], size.height);
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(KWindow::IsForeground());
+    KGraphic::SetClearColor(0, 0, 1, 1);
+    KGraphic::SetView(0, 0, 0, 1, true);
+    EXPECT_EQ(Pixel(0, 0), (Rgb{0, 0, 255}));
+    EXPECT_EQ(Pixel(size.width - 1, size.height - 1), (Rgb{0, 0, 255}));
+    KWindow::Flip(false, true);
+    CloseWindow();
+  }
+}
+
+// A square at (100, 50) in OpenGL units of a 400 by 300 screen lies at screen row 250 under
+// the plain view; each view moves it as the game's frame would move.
+TEST_F(WindowTest, ViewShiftsTurnsAndZoomsAboutTheCentre) {
+  struct Case {
+    const char* name;
+    float x, y, angle, zoom;
+    int screenX, screenY;  // where the square's centre lands, y down
+  };
+  const Case cases[] = {
+      {"plain view, y pointing down", 0, 0, 0, 1, 100, 250},
+      {"shifted right", 10, 0, 0, 1, 110, 250},
+      {"shifted up", 0, 20, 0, 1, 100, 230},
+      {"quarter turn counter-clockwise", 0, 0, 90, 1, 300, 250},
+      {"half turn", 0, 0, 180, 1, 300, 50},
+      {"zoomed out about the centre", 0, 0, 0, 0.5f, 150, 200},
+  };
+  OpenWindow(400, 300);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KGraphic::SetClearColor(0, 0, 0, 1);
+    KGraphic::SetView(c.x, c.y, c.angle, c.zoom, true);
+    FillSquare(100, 50, 8);
+    EXPECT_EQ(Pixel(c.screenX, c.screenY), kWhite);
+    EXPECT_EQ(Pixel(c.screenX + 6, c.screenY), kBlack);
+    EXPECT_EQ(Pixel(c.screenX, c.screenY + 6), kBlack);
+  }
+}
+
+TEST_F(WindowTest, ViewClearsOnlyWhenAsked) {
+  OpenWindow(400, 300);
+  KGraphic::SetClearColor(1, 0, 0, 1);
+  KGraphic::SetView(0, 0, 0, 1, true);
+  KGraphic::SetClearColor(0, 1, 0, 1);
+  KGraphic::SetView(0, 0, 0, 1, false);
+  EXPECT_EQ(Pixel(200, 150), (Rgb{255, 0, 0}));
+  KGraphic::SetView(0, 0, 0, 1, true);
+  EXPECT_EQ(Pixel(200, 150), (Rgb{0, 255, 0}));
+}
+
+TEST_F(WindowTest, FlipsAreAtLeastFourteenMillisecondsApart) {
+  OpenWindow(400, 300);
+  constexpr int kFlips = 60;
+  KWindow::Flip(false, true);
+  const auto start = Clock::now();
+  for (int i = 0; i < kFlips; ++i) KWindow::Flip(false, true);
+  const auto elapsed = Clock::now() - start;
+  // The flips' stamps are whole milliseconds, read a little before `start` and after the end.
+  EXPECT_GE(elapsed, std::chrono::milliseconds(KWindow::kMinFrameTime * kFlips - 2))
+      << "a rate above 1000/14 frames a second";
+}
+
+// A close request from the title bar, and SIGTERM, only set the quit flag: the window stays
+// on the screen and keeps drawing until the game deletes it.
+TEST_F(WindowTest, CloseRequestsOnlySetTheQuitFlag) {
+  enum class Request { kCloseButton, kTerminateSignal };
+  for (const Request request : {Request::kCloseButton, Request::kTerminateSignal}) {
+    SCOPED_TRACE(int(request));
+    OpenWindow(400, 300, "Tavolin close");
+    XProbe probe;
+    const ::Window x = probe.Find("Tavolin close");
+    ASSERT_NE(x, 0u);
+    ASSERT_FALSE(KWindow::IsQuitRequested());
+    if (request == Request::kCloseButton)
+      probe.RequestClose(x);
+    else
+      std::raise(SIGTERM);
+    EXPECT_TRUE(PumpUntil([] { return KWindow::IsQuitRequested(); }));
+    EXPECT_TRUE(probe.Viewable(x));
+    KGraphic::SetClearColor(0, 1, 0, 1);
+    KGraphic::SetView(0, 0, 0, 1, true);
+    EXPECT_EQ(Pixel(10, 10), (Rgb{0, 255, 0}));
+    KWindow::Flip(false, true);
+    CloseWindow();
+  }
+}
+
+TEST_F(WindowTest, TerminateSetsTheQuitFlagAndThePumpTakesTheQuitMessage) {
+  OpenWindow(400, 300);
+  Window()->Terminate();
+  EXPECT_TRUE(KWindow::IsQuitRequested());
+  for (int i = 0; i < 5; ++i) KWindow::PumpMessage();
+  EXPECT_TRUE(KWindow::IsForeground());
+}
+
+// Another X window takes the focus: the launcher's flip waits until ours has it again, the
+// game loop's flips go on, and a paint request in the background holds the game loop too.
+TEST_F(WindowTest, FocusElsewhereHoldsTheLauncherFlipUntilTheFocusReturns) {
+  OpenWindow(400, 300, "Tavolin focus");
+  XProbe probe;
+  const ::Window ours = probe.Find("Tavolin focus");
+  ASSERT_NE(ours, 0u);
+
+  // Gives the focus back after a while, noting when.
+  std::atomic<bool> returned{false};
+  auto returnFocusLater = [&] {
+    return std::thread([&, ours] {
+      XProbe other;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      returned = true;
+      other.GiveFocus(ours);
+    });
+  };
+
+  struct Case {
+    const char* name;
+    bool waitForFocus;
+    bool coverWindow;  // an exposure makes a paint request pending
+  };
+  const Case cases[] = {
+      {"launcher flip with the creation's paint request pending", true, false},
+      {"game loop flip with a new paint request pending", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    probe.TakeFocus();
+    ASSERT_TRUE(PumpUntil([] { return !KWindow::IsForeground(); }));
+    if (c.coverWindow) probe.Uncover(ours);
+    returned = false;
+    std::thread giver = returnFocusLater();
+    KWindow::Flip(c.waitForFocus, true);
+    // The game loop dispatches one message a frame, so the paint request comes within a few.
+    int flips = 1;
+    for (; !returned && !KWindow::IsForeground(); ++flips) KWindow::Flip(false, true);
+    EXPECT_LT(flips, 10) << "the flips did not stand still in the background";
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(KWindow::IsForeground());
+    giver.join();
+  }
+
+  // Nothing to paint: in the background the game loop's flips do not wait for the focus.
+  probe.TakeFocus();
+  ASSERT_TRUE(PumpUntil([] { return !KWindow::IsForeground(); }));
+  for (int i = 0; i < 10; ++i) KWindow::Flip(false, true);
+  EXPECT_FALSE(KWindow::IsForeground());
+}
+
+TEST_F(WindowTest, DisplayModeRequestsAreRefusedHonestlyOnATwentyFourBitDisplay) {
+  platform::DisplayMode desktop;
+  OpenWindow(400, 300);
+  ASSERT_TRUE(platform::GetCurrentDisplayMode(&desktop));
+  EXPECT_EQ(desktop.width, 1280u);
+  EXPECT_EQ(desktop.height, 1024u);
+  EXPECT_EQ(desktop.bitsPerPixel, 24u);
+
+  using platform::ModeChange;
+  struct Case {
+    const char* name;
+    platform::DisplayMode request;
+    ModeChange expected;
+  };
+  const uint32_t all = platform::kModeBitsPerPixel | platform::kModeWidth | platform::kModeHeight |
+                       platform::kModeFrequency;
+  const Case cases[] = {
+      {"16 bits at the desktop's size", {platform::kModeBitsPerPixel, 16, 0, 0, 0},
+       ModeChange::kBadMode},
+      {"the game's mode at 75 Hz", {all, 16, 800, 600, 75}, ModeChange::kBadMode},
+      {"the game's mode at any rate", {all & ~platform::kModeFrequency, 16, 800, 600, 0},
+       ModeChange::kBadMode},
+      {"a size the display does not offer", {all & ~platform::kModeFrequency, 24, 1000, 700, 0},
+       ModeChange::kBadMode},
+      {"the desktop's own depth", {platform::kModeBitsPerPixel, 24, 0, 0, 0},
+       ModeChange::kSuccessful},
+      {"the desktop's own mode", desktop, ModeChange::kSuccessful},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::ChangeDisplaySettings(c.request), c.expected);
+    platform::DisplayMode now;
+    ASSERT_TRUE(platform::GetCurrentDisplayMode(&now));
+    EXPECT_EQ(now.bitsPerPixel, 24u);
+    EXPECT_EQ(now.width, desktop.width);
+  }
+}
+
+// The game window at 16 bits: windowed it keeps the desktop's size, full screen it is the
+// borderless window of the game's size, and the display keeps its real mode throughout.
+TEST_F(WindowTest, GameWindowAtSixteenBitsOpensOnTheDesktopsRealMode) {
+  for (const bool windowed : {true, false}) {
+    SCOPED_TRACE(windowed ? "windowed" : "full screen");
+    KWindow window;
+    ASSERT_TRUE(window.CreateGameWindow(800, 600, 16, windowed, "Tavolin 16"));
+    platform::DisplayMode now;
+    ASSERT_TRUE(platform::GetCurrentDisplayMode(&now));
+    EXPECT_EQ(now.bitsPerPixel, 24u);
+    EXPECT_EQ(now.width, 1280u);
+    XProbe probe;
+    const ::Window x = probe.Find("Tavolin 16");
+    int left = 0, top = 0;
+    probe.Origin(x, &left, &top);
+    EXPECT_EQ(left, (1280 - 800) / 2);
+    EXPECT_EQ(top, (1024 - 600) / 2);
+    KGraphic::SetClearColor(1, 1, 1, 1);
+    KGraphic::SetView(0, 0, 0, 1, true);
+    EXPECT_EQ(Pixel(799, 599), kWhite);
+  }
+}
+
+TEST_F(WindowTest, SwitchingToFullScreenAndBackKeepsTheWindowDrawing) {
+  KWindow window;
+  ASSERT_TRUE(window.CreateGameWindow(800, 600, 16, true, "Tavolin switch"));
+  XProbe probe;
+  const ::Window x = probe.Find("Tavolin switch");
+  int left = 0, top = 0;
+  for (const bool full : {true, true, false}) {
+    KWindow::SetFullScreen(full);
+    KWindow::Flip(false, true);
+    probe.Origin(x, &left, &top);
+    EXPECT_EQ(left, full ? 0 : (1280 - 800) / 2);
+    EXPECT_EQ(top, full ? 0 : (1024 - 600) / 2);
+  }
+  platform::DisplayMode now;
+  ASSERT_TRUE(platform::GetCurrentDisplayMode(&now));
+  EXPECT_EQ(now.bitsPerPixel, 24u);
+}
