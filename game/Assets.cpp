@@ -1,0 +1,78 @@
+#include "game/Assets.h"
+
+#include "engine/KGraphic.h"
+#include "engine/KMiscTools.h"
+#include "engine/KText.h"
+#include "engine/sound/KSound.h"
+#include "game/GlyphTables.h"
+#include "game/Prefs.h"
+
+KText* font1;
+KText* font2;
+KGraphic* pointerPicture;
+KGraphic* hoverPointerPicture;
+KGraphic* pointerShadowPicture;
+KSound* effects[kEffectCount];
+KSound* titleMusic;
+KSound* gameMusic;
+
+namespace {
+
+constexpr const char* kEffectFiles[kEffectCount] = {
+    "snd\\click.ogg", "snd\\over.ogg", "snd\\clap.ogg", "snd\\newlife.ogg", "snd\\time.ogg",
+    "snd\\Pop.wav",   "snd\\Set.wav",  "snd\\Move.wav", "snd\\Levelup.ogg",
+};
+
+KGraphic* LoadPointer(const char* file) {
+  auto* picture = new KGraphic;
+  if (picture->LoadPicture(KMiscTools::MakeFilePath(file), true, true)) return picture;
+  delete picture;
+  return nullptr;
+}
+
+}  // namespace
+
+void LoadSounds() {
+  for (int i = 0; i < kEffectCount; ++i) {
+    effects[i] = new KSound;
+    effects[i]->LoadSample(KMiscTools::MakeFilePath(kEffectFiles[i]), 100, false, 1);
+  }
+  prefs.musicVolume = 60;
+  prefs.effectsVolume = 90;
+  KSound::SetGlobalVolumes(60, 90);
+}
+
+void FreeSounds() {
+  for (KSound*& effect : effects) {
+    delete effect;
+    effect = nullptr;
+  }
+}
+
+void LoadPointers() {
+  pointerPicture = LoadPointer("gfx\\pointer.tga");
+  hoverPointerPicture = LoadPointer("gfx\\Pointer2.tga");
+  pointerShadowPicture = LoadPointer("gfx\\Pointer_s.tga");
+}
+
+void FreePointers() {
+  for (KGraphic** pointer : {&pointerPicture, &hoverPointerPicture, &pointerShadowPicture}) {
+    delete *pointer;
+    *pointer = nullptr;
+  }
+}
+
+KText* MakeFont1() { return new KText(KMiscTools::MakeFilePath("gfx\\letters01.tga"), kGlyphTable1); }
+
+KText* MakeFont2() { return new KText(KMiscTools::MakeFilePath("gfx\\letters02.png"), kGlyphTable2); }
+
+void PlayEffect(Effect effect) {
+  if (effects[effect]) effects[effect]->PlaySample();
+}
+
+KSound* StartMusic(const char* file) {
+  auto* music = new KSound;
+  music->LoadStream(KMiscTools::MakeFilePath(file));
+  music->PlayStream(true);
+  return music;
+}

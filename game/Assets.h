@@ -1,0 +1,40 @@
+// What every screen shares: the two fonts, the three mouse pointers, the nine sound effects
+// and the two music streams.
+#pragma once
+
+class KGraphic;
+class KSound;
+class KText;
+
+enum Effect {
+  kClickEffect,
+  kOverEffect,
+  kClapEffect,
+  kNewLifeEffect,
+  kTimeEffect,
+  kPopEffect,
+  kSetEffect,
+  kMoveEffect,
+  kLevelUpEffect,
+  kEffectCount,
+};
+
+extern KText* font1;
+extern KText* font2;
+extern KGraphic* pointerPicture;
+extern KGraphic* hoverPointerPicture;
+extern KGraphic* pointerShadowPicture;
+extern KSound* effects[kEffectCount];
+extern KSound* titleMusic;  // null while it does not play
+extern KSound* gameMusic;
+
+void LoadSounds();
+void FreeSounds();
+void LoadPointers();
+void FreePointers();
+// Makes font 1 or font 2 from its picture and glyph table.
+KText* MakeFont1();
+KText* MakeFont2();
+void PlayEffect(Effect effect);
+// Makes a music stream of `file` and starts it looping.
+KSound* StartMusic(const char* file);

@@ -1,0 +1,14 @@
+// The program's whole life: start-up, the launcher window and its loop, the game window and
+// its loop, and shutdown.
+#pragma once
+#include <cstdint>
+
+class KWindow;
+
+extern KWindow* window;
+extern uint8_t quitFlag;   // Escape in the launcher, or the title's quit button
+extern uint8_t startFlag;  // the launcher's start button
+extern int16_t titleYear;
+
+// Runs the game from start to end; 0 on every path.
+int RunGame();

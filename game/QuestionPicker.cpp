@@ -1,0 +1,107 @@
+#include "game/QuestionPicker.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/KMiscTools.h"
+#include "game/Questions.h"
+#include "game/Round.h"
+#include "game/Screens.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr const char* kLevelCodes[3] = {"E-", "M-", "H-"};
+
+// Draws a record from [first, first + count) whose tag holds `code` and is not used yet; when
+// every such record is used, they all come round again. -1 when the block holds none at all.
+int16_t DrawRecord(int first, int count, const char* code) {
+  bool anyQualifies = false;
+  bool anyFree = false;
+  for (int i = first; i < first + count; ++i) {
+    if (!std::strstr(questionTable[i].tag, code)) continue;
+    anyQualifies = true;
+    anyFree = anyFree || !questionUsed[i];
+  }
+  if (!anyQualifies) return -1;
+  if (!anyFree) {
+    for (int i = first; i < first + count; ++i)
+      if (std::strstr(questionTable[i].tag, code)) questionUsed[i] = 0;
+  }
+  for (;;) {
+    const int i = first + std::rand() % count;
+    if (std::strstr(questionTable[i].tag, code) && !questionUsed[i]) return static_cast<int16_t>(i);
+  }
+}
+
+void SetUpTiles() {
+  std::memset(tiles, 0, sizeof tiles);
+  for (int n = 0; n < 7;) {
+    const int c = std::rand() % 4;
+    const int r = std::rand() % 3;
+    if (tiles[c][r] != 0) continue;
+    tiles[c][r] = static_cast<int16_t>(n / 2 + std::rand() % 3);
+    ++n;
+  }
+}
+
+void LoadQuestionPicture(const Question& q) {
+  char name[64];
+  if (!HasPhoto(q.photo)) {
+    if (std::strstr(q.tag, "Sp")) std::snprintf(name, sizeof name, "gfx\\sport.jpg");
+    if (std::strstr(q.tag, "Att")) std::snprintf(name, sizeof name, "gfx\\various.jpg");
+    if (std::strstr(q.tag, "Sp") || std::strstr(q.tag, "Att")) LoadImageSlot(6, name);
+    return;
+  }
+  std::snprintf(name, sizeof name, "photos\\%s.jpg", q.photo);
+  if (FILE* f = platform::OpenFile(KMiscTools::MakeFilePath(name), "rb")) {
+    std::fclose(f);
+  } else {
+    std::snprintf(name, sizeof name, "photos\\%s.PNG", q.photo);
+  }
+  LoadImageSlot(6, name);
+}
+
+}  // namespace
+
+int16_t TagCategory(const char* tag) {
+  struct Code {
+    const char* text;
+    int16_t category;
+  };
+  static constexpr Code kCodes[] = {{"Sp", 2}, {"Att", 5}, {"Geo", 3}, {"St", 4}, {"Lett", 0}, {"Sci", 1}};
+  int16_t category = -1;
+  for (const Code& code : kCodes)
+    if (std::strstr(tag, code.text)) category = code.category;
+  return category;
+}
+
+bool HasPhoto(const char* photo) { return std::strchr(photo, '0') == nullptr; }
+
+bool PickQuestion(int16_t level, int16_t questionNumber) {
+  puzzleKind = -1;
+  for (uint8_t& shown : answerShown) shown = 1;
+  clickedAnswer = 0;
+
+  int16_t index = -1;
+  if (questionNumber % 5 == 0) {
+    puzzleKind = static_cast<int16_t>(std::rand() % 3);
+    category = -1;
+    std::memset(tiles, 0, sizeof tiles);
+    if (puzzleKind == 2) SetUpTiles();
+    index = DrawRecord(normalCount, puzzleCount, "Puzzl");
+    if (index < 0) puzzleKind = -1;  // no puzzles at all: a normal question instead
+  }
+  // A level without questions borrows from the next levels, so the round never waits for ever.
+  const int16_t first = level >= 0 && level <= 2 ? level : 0;
+  for (int16_t step = 0; index < 0 && step < 3; ++step)
+    index = DrawRecord(0, normalCount, kLevelCodes[(first + step) % 3]);
+  if (index < 0) return false;
+  curQuestion = index;
+  questionUsed[index] = 1;
+  const Question& q = questionTable[index];
+  if (puzzleKind < 0) category = TagCategory(q.tag);
+  LoadQuestionPicture(q);
+  return true;
+}

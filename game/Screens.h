@@ -1,0 +1,74 @@
+// The screens' shared frame: the screen number, the button table with its hover detection and
+// click pattern, and the image slots that hold each screen's pictures.
+#pragma once
+#include <cstdint>
+
+class KGraphic;
+
+enum GameState : int16_t {
+  kTitleScreen = 1,
+  kPlayersScreen = 2,
+  kQuizScreen = 3,
+  kSkillScreen = 4,
+  kNewLevelScreen = 5,
+  kLauncherScreen = 6,
+  kOptionsScreen = 8,
+};
+
+struct Button {
+  int16_t srcX;
+  int16_t srcY;
+  int16_t width;
+  int16_t height;
+  int16_t dstX;
+  int16_t dstY;
+  int16_t enabled;         // > 0: can be hovered and clicked
+  int16_t hoverHighlight;  // 1: drawn while hovered
+  int16_t slot;            // image slot holding the button's picture
+};
+
+struct ImageSlot {
+  KGraphic* picture;  // owned; null when empty
+  int16_t frame;
+  int16_t width;
+  int16_t height;
+  int16_t frameWidth;
+  int16_t frameHeight;
+};
+
+constexpr int kButtonCount = 50;
+constexpr int kImageSlotCount = 100;
+
+extern int16_t gameState;
+extern Button buttons[kButtonCount];
+extern int16_t buttonLimit;
+extern ImageSlot imageSlots[kImageSlotCount];
+extern uint8_t mouseDown;
+extern int16_t mouseX;
+extern int16_t mouseY;
+extern int16_t hoveredButton;
+extern int16_t lastHoveredButton;
+
+// Builds the screen of gameState; always true.
+bool EnterState();
+void DrawState();
+void HandleInput();
+
+void DefineButton(int16_t id, int16_t srcX, int16_t srcY, int16_t width, int16_t height,
+                  int16_t dstX, int16_t dstY, int16_t enabled, int16_t hoverHighlight, int16_t slot);
+// Loads a picture (a name relative to the program folder) into a slot, replacing what it held;
+// the slot is empty afterwards when the load failed.
+void LoadImageSlot(int16_t slot, const char* file);
+// Mode 1 opaque, 2 blended, 3 blended with angle, zoom and alpha; the slot's current frame.
+void DrawSlotFrame(int16_t slot, int16_t x, int16_t y, int16_t mode, int16_t angle, float zoom,
+                   float alpha);
+void DrawHoverHighlight();
+bool PointInRect(float x, float y, float left, float top, float right, float bottom);
+void WaitMouseRelease();
+// The click pattern: on a press over an enabled button, plays the click, waits for the
+// release and returns the id pressed; 0 when nothing was pressed.
+int16_t TakeButtonPress();
+// Writes the new screen number and enters it.
+void SwitchScreen(int16_t state);
+// Empties slots 1 to 99, as entering a screen does.
+void FreeImageSlots();
