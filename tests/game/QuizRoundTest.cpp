@@ -4,14 +4,10 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
 #include "engine/KMiscTools.h"
-#include "engine/KText.h"
-#include "engine/sound/KSound.h"
 #include "game/Assets.h"
 #include "game/QuestionPicker.h"
 #include "game/Questions.h"
@@ -19,9 +15,8 @@
 #include "game/Round.h"
 #include "game/ScreenParts.h"
 #include "game/Screens.h"
-#include "platform/Files.h"
 #include "platform/MessageBox.h"
-#include "support/GlWindowFixture.h"
+#include "support/GameWindowFixture.h"
 #include "support/PictureFiles.h"
 
 namespace {
@@ -50,25 +45,14 @@ void FillQuestion(int index, const char* tag) {
   std::snprintf(q.photo, sizeof q.photo, "0");
 }
 
-class QuizRoundTest : public GlWindowFixture {
+class QuizRoundTest : public GameWindowFixture {
  protected:
   void SetUp() override {
-    GlWindowFixture::SetUp();
-    char base[] = "/tmp/tavolin-round-XXXXXX";
-    ASSERT_NE(mkdtemp(base), nullptr);
-    root_ = base;
-    std::filesystem::create_directories(root_ / "gfx");
-    for (const auto& [name, width] : kResultPictures) {
-      std::ofstream out(root_ / "gfx" / (name + ".jpg"), std::ios::binary);
-      const auto bytes = test_pictures::EncodeBmp8(test_pictures::Quadrants(width, 16, false));
-      out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
-    platform::SetExecutablePathForTesting((root_ / "tavolin").string());
-    KMiscTools::InitAppFolder();
+    GameWindowFixture::SetUp();
+    for (const auto& [name, width] : kResultPictures)
+      WriteFile("gfx/" + name + ".jpg",
+                test_pictures::EncodeBmp8(test_pictures::Quadrants(width, 16, false)));
     platform::SetMessageBoxRecorderForTesting([](const char*, const char*) {});
-    OpenWindow(800, 600);
-    font1 = MakeFont1();
-    font2 = MakeFont2();
 
     const char* const kLevels[3] = {"E-Geo", "M-Sci", "H-Sp"};
     for (int i = 0; i < 3 * kNormalPerLevel; ++i) FillQuestion(i, kLevels[i / kNormalPerLevel]);
@@ -83,22 +67,8 @@ class QuizRoundTest : public GlWindowFixture {
   }
 
   void TearDown() override {
-    FreeImageSlots();
-    delete imageSlots[0].picture;
-    imageSlots[0] = {};
-    for (KSound** music : {&titleMusic, &gameMusic}) {
-      delete *music;
-      *music = nullptr;
-    }
-    delete font1;
-    delete font2;
-    font1 = font2 = nullptr;
-    GlWindowFixture::TearDown();
     platform::SetMessageBoxRecorderForTesting(nullptr);
-    platform::SetExecutablePathForTesting("");
-    KMiscTools::InitAppFolder();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    GameWindowFixture::TearDown();
   }
 
   // A new game of `count` players, entered as the new-level screen's click enters it.
@@ -140,7 +110,6 @@ class QuizRoundTest : public GlWindowFixture {
     Click(right ? kRight : kRight % 4 + 1);
   }
 
-  std::filesystem::path root_;
 };
 
 struct ScoreCase {

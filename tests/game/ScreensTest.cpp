@@ -2,68 +2,31 @@
 // options screen's volume bars and the jolly on entering the round.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/KMiscTools.h"
-#include "engine/KText.h"
-#include "engine/sound/KSound.h"
 #include "game/Assets.h"
 #include "game/Prefs.h"
 #include "game/QuizScreen.h"
 #include "game/Round.h"
 #include "game/ScreenParts.h"
 #include "game/Screens.h"
-#include "platform/Files.h"
-#include "support/GlWindowFixture.h"
+#include "support/GameWindowFixture.h"
 #include "support/PictureFiles.h"
 
 namespace {
 
-class ScreensTest : public GlWindowFixture {
+class ScreensTest : public GameWindowFixture {
  protected:
   void SetUp() override {
-    GlWindowFixture::SetUp();
-    char base[] = "/tmp/tavolin-screens-XXXXXX";
-    ASSERT_NE(mkdtemp(base), nullptr);
-    root_ = base;
-    std::filesystem::create_directories(root_ / "gfx");
-    platform::SetExecutablePathForTesting((root_ / "tavolin").string());
-    KMiscTools::InitAppFolder();
-    OpenWindow(800, 600);
-    font1 = MakeFont1();
-    font2 = MakeFont2();
+    GameWindowFixture::SetUp();
     mouseDown = 0;
     hoveredButton = lastHoveredButton = 0;
   }
 
-  void TearDown() override {
-    FreeImageSlots();
-    delete imageSlots[0].picture;
-    imageSlots[0] = {};
-    for (KSound** music : {&titleMusic, &gameMusic}) {
-      delete *music;
-      *music = nullptr;
-    }
-    delete font1;
-    delete font2;
-    font1 = font2 = nullptr;
-    GlWindowFixture::TearDown();
-    platform::SetExecutablePathForTesting("");
-    KMiscTools::InitAppFolder();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-
   void WritePicture(const std::string& name, int width, int height) {
-    std::ofstream out(root_ / "gfx" / name, std::ios::binary);
-    const auto bytes = test_pictures::EncodeBmp8(test_pictures::Quadrants(width, height, false));
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    WriteFile("gfx/" + name, test_pictures::EncodeBmp8(test_pictures::Quadrants(width, height, false)));
   }
-
-  std::filesystem::path root_;
 };
 
 struct BarCase {
