@@ -61,20 +61,27 @@ bool Pick() {
   return true;
 }
 
+// A miss costs a life; the last life, or a miss at the last question, ends the player's game
+// with its picture. False when the game goes on.
+bool TakeLife(Player& p) {
+  --p.lives;
+  if (numPlayers == 1) GiveJollyBack();
+  if (p.lives == 0) {
+    LoadImageSlot(6, "gfx\\youlose.jpg");
+    return true;
+  }
+  if (p.questionNumber != kLastQuestion) return false;
+  LoadImageSlot(6, "gfx\\endgame.jpg");
+  p.lives = 0;
+  return true;
+}
+
 void CheckTimeOut() {
   // Only a question being asked runs out: a window standing still in the background between
   // questions must not cost a life.
   if (!asking || KMiscTools::GetMilliseconds() - roundClock <= 14999 || InResult()) return;
-  Player& p = Current();
-  --p.lives;
   resultTimeout = 1;
-  if (numPlayers == 1) GiveJollyBack();
-  if (p.lives == 0) {
-    LoadImageSlot(6, "gfx\\youlose.jpg");
-  } else if (p.questionNumber == kLastQuestion) {
-    LoadImageSlot(6, "gfx\\endgame.jpg");
-    p.lives = 0;
-  }
+  TakeLife(Current());
   roundClock = KMiscTools::GetMilliseconds();
   PlayEffect(kTimeEffect);
   asking = 0;
@@ -192,16 +199,7 @@ void AnswerWrong(int16_t id) {
   asking = 0;
   resultWrong = 1;
   clickedAnswer = id;
-  --p.lives;
-  if (numPlayers == 1) GiveJollyBack();
-  if (p.lives == 0) {
-    LoadImageSlot(6, "gfx\\youlose.jpg");
-  } else if (p.questionNumber == kLastQuestion) {
-    LoadImageSlot(6, "gfx\\endgame.jpg");
-    p.lives = 0;
-  } else {
-    LoadImageSlot(6, "gfx\\incorrect.jpg");
-  }
+  if (!TakeLife(p)) LoadImageSlot(6, "gfx\\incorrect.jpg");
   roundClock = KMiscTools::GetMilliseconds();
   if (p.score < 0) p.score = 0;
 }
