@@ -64,6 +64,7 @@ class KSound {
   void ClearBuffer(int16_t slot, uint32_t bytes);
   void RestoreBuffers();
   static uint32_t FromLittleEndian32(uint32_t value);
+  static platform::WaveFormat VorbisFormat(const vorbis_info& info);
 
   bool StartThread();
   static void StreamThread(void* object);

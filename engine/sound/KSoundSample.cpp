@@ -24,6 +24,18 @@ long DecodeInto(OggVorbis_File* decoder, void* out, uint32_t bytes) {
 
 }  // namespace
 
+// The PCM format every decode of the engine gives: 16-bit signed, the stream's channels and rate.
+platform::WaveFormat KSound::VorbisFormat(const vorbis_info& info) {
+  platform::WaveFormat format{};
+  format.formatTag = platform::kWaveFormatPcm;
+  format.channels = static_cast<uint16_t>(info.channels);
+  format.samplesPerSec = static_cast<uint32_t>(info.rate);
+  format.blockAlign = static_cast<uint16_t>(info.channels * 2);
+  format.avgBytesPerSec = format.samplesPerSec * format.blockAlign;
+  format.bitsPerSample = 16;
+  return format;
+}
+
 bool KSound::LoadSample(const char* file, int32_t newVolume, uint8_t newLoop, int16_t count) {
   streamed = 0;
   lastBuffer = 0;
@@ -80,14 +92,7 @@ bool KSound::LoadOggSample(const char* file) {
     return false;
   }
   platform::WaveFormat decoded{};
-  if (const vorbis_info* info = ov_info(&vorbis, -1)) {
-    decoded.formatTag = platform::kWaveFormatPcm;
-    decoded.channels = static_cast<uint16_t>(info->channels);
-    decoded.samplesPerSec = static_cast<uint32_t>(info->rate);
-    decoded.blockAlign = static_cast<uint16_t>(info->channels * 2);
-    decoded.avgBytesPerSec = decoded.samplesPerSec * decoded.blockAlign;
-    decoded.bitsPerSample = 16;
-  }
+  if (const vorbis_info* info = ov_info(&vorbis, -1)) decoded = VorbisFormat(*info);
   uint32_t done = 0;
   for (long r; done < pcmSize && (r = DecodeInto(&vorbis, pcm + done, pcmSize - done)) > 0;)
     done += static_cast<uint32_t>(r);

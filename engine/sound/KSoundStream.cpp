@@ -26,13 +26,7 @@ bool KSound::LoadStream(const char* file) {
     KMiscTools::ShowMessage("error", "error could not detect ogg file");
     return false;
   }
-  streamFormat.formatTag = platform::kWaveFormatPcm;
-  streamFormat.channels = static_cast<uint16_t>(info->channels);
-  streamFormat.samplesPerSec = static_cast<uint32_t>(info->rate);
-  streamFormat.blockAlign = static_cast<uint16_t>(info->channels * 2);
-  streamFormat.avgBytesPerSec = streamFormat.samplesPerSec * streamFormat.blockAlign;
-  streamFormat.bitsPerSample = 16;
-  streamFormat.extraSize = 0;
+  streamFormat = VorbisFormat(*info);
   format = &streamFormat;
   if (!CreateBuffer(0, kStreamBytes, 1)) return false;
   streamEnded = 0;
