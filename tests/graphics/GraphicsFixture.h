@@ -41,6 +41,17 @@ class GraphicsTest : public ProgramFolderFixture<GlWindowFixture> {
     picture->LoadPicture(KMiscTools::MakeFilePath(gamePath.c_str()), true, alpha);
     return picture;
   }
+
+  // OpenGL hands a freed texture name out again: a new grab of a green screen, which may get
+  // that name, must still be bound when it is blitted.
+  void ExpectNewGrabIsBound() {
+    KGraphic::FillRect(0, 0, kWidth, kHeight, 0, 1, 0, 1);
+    KGraphic grabbed;
+    ASSERT_TRUE(grabbed.GrabBackBuffer());
+    KGraphic::FillRect(0, 0, kWidth, kHeight, 0, 0, 0, 1);
+    grabbed.BlitRect(0, 0, kWidth, kHeight, 0, 0, false, false);
+    EXPECT_EQ(Pixel(400, 300), (Rgb{0, 255, 0}));
+  }
 };
 
 // Colours equal up to `tolerance` in each channel.

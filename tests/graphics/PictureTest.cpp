@@ -202,13 +202,7 @@ TEST_F(GraphicsTest, FreeingTheBoundPictureLeavesNoStaleNameInTheCache) {
   first.reset();
   EXPECT_NE(KGraphic::BoundTexture(), name);
 
-  // OpenGL hands the freed name out again; the grab's bind must still happen.
-  KGraphic::FillRect(0, 0, 800, 600, 0, 1, 0, 1);
-  KGraphic grabbed;
-  ASSERT_TRUE(grabbed.GrabBackBuffer());
-  KGraphic::FillRect(0, 0, 800, 600, 0, 0, 0, 1);
-  grabbed.BlitRect(0, 0, 800, 600, 0, 0, false, false);
-  EXPECT_EQ(Pixel(400, 300), (Rgb{0, 255, 0}));
+  ExpectNewGrabIsBound();
 }
 
 TEST(PictureWithoutScreen, WarnsThatTheScreenSizeWasNeverSet) {

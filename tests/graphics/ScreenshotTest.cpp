@@ -159,13 +159,7 @@ TEST_F(ScreenshotTest, TheGrabTakesARectangleOrAPowerOfTwoTextureAndDrawsTheScre
 TEST_F(ScreenshotTest, AfterwardsNoBoundTextureNamesTheDeletedGrab) {
   ASSERT_TRUE(KGraphic::SaveScreenshot(ScreenshotPath(), 1, 0, 0));
   EXPECT_EQ(KGraphic::BoundTexture(), KGraphic::kNoTexture);
-  // The next grab gets the deleted texture's name again; its bind must still happen.
-  KGraphic::FillRect(0, 0, 800, 600, 0, 1, 0, 1);
-  KGraphic grabbed;
-  ASSERT_TRUE(grabbed.GrabBackBuffer());
-  KGraphic::FillRect(0, 0, 800, 600, 0, 0, 0, 1);
-  grabbed.BlitRect(0, 0, 800, 600, 0, 0, false, false);
-  EXPECT_EQ(Pixel(400, 300), (Rgb{0, 255, 0}));
+  ExpectNewGrabIsBound();
 }
 
 }  // namespace
