@@ -8,7 +8,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libvorb
           libcurl4-openssl-dev libx11-dev libgl-dev libgl1-mesa-dri libjpeg-dev xvfb xauth)
 case "$mode" in
   run) ;;
-  test) packages+=(googletest libgtest-dev libbenchmark-dev xdotool x11-apps x11-utils libxtst-dev zlib1g-dev
+  test) packages+=(googletest libgtest-dev libbenchmark-dev xdotool x11-apps x11-utils libxtst-dev libxdamage-dev zlib1g-dev
                    mesa-utils python3 python3-pil python3-numpy) ;;
   tools) packages+=(python3 python3-pil python3-numpy fonts-dejavu-core fonts-dejavu-extra vorbis-tools) ;;
   *) echo "usage: $0 run|test|tools" >&2; exit 2 ;;
