@@ -99,6 +99,7 @@ constexpr Rgb kEmblem{200, 200, 40};      // "gfx/titolo.tga"
 constexpr Rgb kTitleButtons{200, 40, 200};  // "gfx/bottoni.tga"
 constexpr Rgb kSkill{40, 170, 170};       // "gfx/skill.jpg"
 constexpr Rgb kNewLevel{170, 40, 40};     // "gfx/newlevel.jpg"
+constexpr Rgb kQuiz{110, 40, 170};        // "gfx/ingame.jpg"
 
 inline test_pictures::Picture Plain(int width, int height, const Rgb& c) {
   return {width, height, std::vector<test_pictures::Rgba>(size_t(width) * size_t(height),
@@ -117,6 +118,7 @@ inline void InstallScreenPictures(const GameProcess& game) {
   game.WriteFile("gfx/bottoni.tga", test_pictures::EncodeTga(Plain(259, 221, kTitleButtons), true, true));
   game.WriteFile("gfx/skill.jpg", EncodeJpeg(Plain(1024, 1024, kSkill)));
   game.WriteFile("gfx/newlevel.jpg", EncodeJpeg(Plain(1024, 1024, kNewLevel)));
+  game.WriteFile("gfx/ingame.jpg", EncodeJpeg(Plain(1024, 1024, kQuiz)));
 }
 
 // A question file of `records` 298-byte records whose first `normal` are questions of every

@@ -1,6 +1,9 @@
 // The 800 by 600 game window of the real program: the title's buttons, Escape and F12.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "e2e/GameFixture.h"
 
 using game_content::PrefsRecord;
@@ -13,6 +16,7 @@ class GameWindow : public GameFixture {
     ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
     game_content::InstallScreenPictures(game);
     game.WriteFile("prefs", PrefsRecord{.windowMode = 1}.Bytes());
+    game.WriteFile("data/english", game_content::QuestionFile(1452, 1345));
     ASSERT_NO_FATAL_FAILURE(StartGameWindow());
     display.MoveTo(kAwayFromSamples.x, kAwayFromSamples.y);
     ASSERT_NO_FATAL_FAILURE(ExpectScreen(GameScreen::kTitle));
@@ -71,8 +75,30 @@ TEST_F(GameWindow, F12SavesTheScreenAsAJpegOf800By600) {
   EXPECT_EQ(game.WaitForExit(), 0);
 }
 
-// Escape ends the game at once from any screen; nothing writes "prefs" on the way out, not
-// even after the options changed in memory.
+// Held, F12 writes the file again in every frame.
+TEST_F(GameWindow, F12HeldRewritesTheScreenshotFrameAfterFrame) {
+  const auto path = game.Folder() / "screenshot.jpg";
+  std::set<std::filesystem::file_time_type> writes;
+  display.Run("keydown F12");
+  for (int i = 0; i < 40; ++i) {
+    GameDisplay::Sleep(15);
+    std::error_code missing;
+    const auto written = std::filesystem::last_write_time(path, missing);
+    if (!missing) writes.insert(written);
+  }
+  display.Run("keyup F12");
+  EXPECT_GE(writes.size(), 5u);
+  GameDisplay::Sleep(200);
+  std::error_code missing;
+  const auto last = std::filesystem::last_write_time(path, missing);
+  GameDisplay::Sleep(300);
+  EXPECT_EQ(std::filesystem::last_write_time(path, missing), last) << "written after the release";
+  display.Key("Escape");
+  EXPECT_EQ(game.WaitForExit(), 0);
+}
+
+// Escape ends the game at once from any screen, a question included; nothing writes "prefs"
+// on the way out, not even after the options changed in memory.
 class EscapeInGame : public GameWindow, public ::testing::WithParamInterface<GameScreen> {};
 
 TEST_P(EscapeInGame, EndsAtOnceLeavingPrefsAsItWas) {
@@ -92,7 +118,7 @@ TEST_P(EscapeInGame, EndsAtOnceLeavingPrefsAsItWas) {
 INSTANTIATE_TEST_SUITE_P(E2e, EscapeInGame,
                          ::testing::Values(GameScreen::kTitle, GameScreen::kOptions,
                                            GameScreen::kPlayers, GameScreen::kSkill,
-                                           GameScreen::kNewLevel),
+                                           GameScreen::kNewLevel, GameScreen::kQuiz),
                          [](const auto& info) {
                            std::string name = Name(info.param);
                            std::erase(name, ' ');

@@ -184,6 +184,12 @@ class GameDisplay {
     Sleep(80);
   }
 
+  // Any other xdotool command, such as "keydown F12".
+  static void Run(const std::string& arguments) {
+    const std::string command = "xdotool " + arguments;
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
+  }
+
   static void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
  private:
@@ -195,11 +201,6 @@ class GameDisplay {
     while (!((mask >> shift) & 1)) ++shift;
     const unsigned long max = mask >> shift;
     return int(((pixel & mask) >> shift) * 255 / max);
-  }
-
-  static void Run(const std::string& arguments) {
-    const std::string command = "xdotool " + arguments;
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
   }
 
   bool Size(::Window id, int& width, int& height) const {
