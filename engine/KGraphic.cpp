@@ -100,6 +100,14 @@ bool KGraphic::LoadPicture(char* file, bool trueColor, bool alpha) {
     texH = h;
   }
 
+  // The driver would make nothing of a larger texture, and a long thin picture would first ask
+  // for a square buffer of gigabytes.
+  GLint maxSide = 0;
+  glGetIntegerv(
+      target == GL_TEXTURE_RECTANGLE_ARB ? GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB : GL_MAX_TEXTURE_SIZE,
+      &maxSide);
+  if (texW > maxSide || texH > maxSide) return false;
+
   std::vector<uint8_t> texels;
   try {
     texels.resize(size_t(texW) * size_t(texH) * 4);

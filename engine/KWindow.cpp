@@ -56,6 +56,7 @@ KWindow::~KWindow() {
   window = nullptr;
   // The mode from before the game's first change: the last saved one may be the game's own.
   if (!IsEmpty(desktopMode)) platform::ChangeDisplaySettings(desktopMode);
+  desktopMode = {};
   quitRequested = true;
 }
 
@@ -167,9 +168,17 @@ void KWindow::SetTitle(const char* text) { platform::SetWindowText(window, text)
 
 void KWindow::ChangeDisplayMode(int16_t width, int16_t height, int16_t depth) {
   platform::DisplayMode request;
-  platform::GetCurrentDisplayMode(&savedMode);
-  if (IsEmpty(desktopMode)) desktopMode = savedMode;
   const bool sized = width > 0 && height > 0;
+  platform::DisplayMode now;
+  if (platform::GetCurrentDisplayMode(&now)) {
+    // The application back in front of the mode it set: the mode from before it stays the
+    // one to restore, or the desktop would be left in the game's mode.
+    if (now.bitsPerPixel == uint32_t(int32_t(depth)) &&
+        (!sized || (now.width == uint32_t(width) && now.height == uint32_t(height))))
+      return;
+    savedMode = now;
+  }
+  if (IsEmpty(desktopMode)) desktopMode = savedMode;
   if (sized) {
     request.fields = platform::kModeBitsPerPixel | platform::kModeWidth | platform::kModeHeight |
                      platform::kModeFrequency;

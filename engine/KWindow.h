@@ -22,7 +22,8 @@ class KWindow {
                         const char* title);
   static bool HasTextureRectangle();
   static void SetTitle(const char* text);
-  // Asks for a display mode (width and height -1: the desktop's size, only another depth).
+  // Asks for a display mode (width and height -1: the desktop's size, only another depth);
+  // nothing happens when the display shows that size and depth already.
   static void ChangeDisplayMode(int16_t width, int16_t height, int16_t depth);
   static void RestoreDisplayMode();
 

@@ -38,7 +38,8 @@ bool PointerIn(const HelpRegion& r) { return PointInRect(mouseX, mouseY, r.left,
 void FollowBar(const HelpRegion& bar, int16_t& volume) {
   if (!PointerIn(bar)) return;
   if (mouseDown) {
-    int v = static_cast<int>((mouseX - 330) / 2.2f);
+    // In double: single precision rounds the quotient at x 440 and 550 up to 50 and 100.
+    int v = static_cast<int>((mouseX - 330) / 2.2);
     volume = static_cast<int16_t>(v < 0 ? 0 : v > 100 ? 100 : v);
   }
   KSound::SetGlobalVolumes(prefs.musicVolume, prefs.effectsVolume);

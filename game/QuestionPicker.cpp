@@ -79,27 +79,29 @@ int16_t TagCategory(const char* tag) {
 
 bool HasPhoto(const char* photo) { return std::strchr(photo, '0') == nullptr; }
 
-void PickQuestion(int16_t level, int16_t questionNumber) {
+bool PickQuestion(int16_t level, int16_t questionNumber) {
   puzzleKind = -1;
   for (uint8_t& shown : answerShown) shown = 1;
   clickedAnswer = 0;
 
-  int16_t index;
+  int16_t index = -1;
   if (questionNumber % 5 == 0) {
     puzzleKind = static_cast<int16_t>(std::rand() % 3);
     category = -1;
     std::memset(tiles, 0, sizeof tiles);
     if (puzzleKind == 2) SetUpTiles();
-    index = puzzleCount > 0 ? DrawRecord(normalCount, puzzleCount, "Puzzl") : -1;
-  } else {
-    const char* code = kLevelCodes[level >= 0 && level <= 2 ? level : 0];
-    index = normalCount > 0 ? DrawRecord(0, normalCount, code) : -1;
+    index = DrawRecord(normalCount, puzzleCount, "Puzzl");
+    if (index < 0) puzzleKind = -1;  // no puzzles at all: a normal question instead
   }
-  // An empty block (no question file) puts an empty record rather than waiting for ever.
-  if (index < 0) index = 0;
+  // A level without questions borrows from the next levels, so the round never waits for ever.
+  const int16_t first = level >= 0 && level <= 2 ? level : 0;
+  for (int16_t step = 0; index < 0 && step < 3; ++step)
+    index = DrawRecord(0, normalCount, kLevelCodes[(first + step) % 3]);
+  if (index < 0) return false;
   curQuestion = index;
   questionUsed[index] = 1;
   const Question& q = questionTable[index];
   if (puzzleKind < 0) category = TagCategory(q.tag);
   LoadQuestionPicture(q);
+  return true;
 }

@@ -6,5 +6,7 @@
 // that it holds, as 2, 5, 3, 4, 0, 1; -1 for none.
 int16_t TagCategory(const char* tag);
 bool HasPhoto(const char* photo);
-// Puts a question of `level`, or a photo puzzle at every fifth question number.
-void PickQuestion(int16_t level, int16_t questionNumber);
+// Puts a question of `level`, or a photo puzzle at every fifth question number. A level or
+// puzzle block without records falls back to the other normal questions; false when the table
+// holds no question at all.
+bool PickQuestion(int16_t level, int16_t questionNumber);

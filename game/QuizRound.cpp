@@ -51,14 +51,20 @@ bool Pick() {
     return false;
   }
   ++p.questionNumber;
-  PickQuestion(p.level, p.questionNumber);
+  if (!PickQuestion(p.level, p.questionNumber)) {
+    // Nothing to ask at all (no question file): the game ends on the title screen.
+    SwitchScreen(kTitleScreen);
+    return false;
+  }
   asking = 1;
   roundClock = KMiscTools::GetMilliseconds();
   return true;
 }
 
 void CheckTimeOut() {
-  if (KMiscTools::GetMilliseconds() - roundClock <= 14999 || InResult()) return;
+  // Only a question being asked runs out: a window standing still in the background between
+  // questions must not cost a life.
+  if (!asking || KMiscTools::GetMilliseconds() - roundClock <= 14999 || InResult()) return;
   Player& p = Current();
   --p.lives;
   resultTimeout = 1;
@@ -140,6 +146,8 @@ void UseJolly() {
   jollyUsed = 1;
   WaitMouseRelease();
   jollyAnimating = 1;
+  imageSlots[4].frame = 0;
+  jollyClock = KMiscTools::GetMilliseconds();
   buttons[kJollyButton].enabled = 0;
   const int16_t right = questionTable[curQuestion].rightAnswer;
   for (int hidden = 0; hidden < 2;) {

@@ -112,6 +112,7 @@ void LoadQuizScreen() {
 
 void GiveJollyBack() {
   jollyUsed = 0;
+  jollyAnimating = 0;  // an animation still running would step past the last frame
   buttons[kJollyButton].enabled = 1;
   imageSlots[4].frame = 0;
 }

@@ -23,10 +23,11 @@ enum class ModeChange { kSuccessful = 0, kFailed = -1, kBadMode = -2 };
 // The display's current mode, with all four fields set; false when there is no display.
 bool GetCurrentDisplayMode(DisplayMode* mode);
 
-// Asks for a mode until the program ends or asks again. Succeeds only when the display
-// offers the mode and it is really current afterwards: kBadMode when it is not offered (the
-// desktop's colour depth cannot change on X11, so other depths never are), kFailed when the
-// switch did not take or needs a full-screen window that does not exist yet.
+// Sets a mode of the display until it is asked for another, whether or not a window exists.
+// Succeeds only when the display offers the mode and it is really current afterwards:
+// kBadMode when it is not offered (X11 cannot change the desktop's colour depth, so other
+// depths never are, and without X11 only the current mode is), kFailed when the switch did
+// not take.
 ModeChange ChangeDisplaySettings(const DisplayMode& request);
 
 }  // namespace platform

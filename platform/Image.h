@@ -34,7 +34,8 @@ class Image {
   Image(const char* file, int format);
 
   // Decodes `size` bytes as `format` first, then by their magic numbers (TGA has none, so it
-  // is only tried when asked for). False, and the image empty, when nothing accepts them.
+  // is only tried when asked for). False, and the image empty, when nothing accepts them; a
+  // header announcing more than 4096 x 4096 pixels is not accepted.
   bool Decode(const void* data, size_t size, int format);
 
   uint16_t GetWidth() const { return width; }

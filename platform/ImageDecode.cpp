@@ -9,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "platform/Image.h"
+#include "platform/ImageHeader.h"
 
 namespace platform {
 namespace {
@@ -28,11 +29,24 @@ const Decoder kDecoders[] = {
     {kImageTga, IMG_LoadTGA_RW, nullptr},   {kImagePcx, IMG_LoadPCX_RW, IMG_isPCX},
 };
 
+// Far beyond any picture the game shows (4096 x 4096), small enough that no decoder's 32-bit
+// arithmetic over the picture's bytes can overflow, and that a few bytes claiming a picture
+// this size cost well under a second.
+constexpr uint64_t kMaxPixels = uint64_t(1) << 24;
+
+bool SizeAcceptable(const void* data, size_t size, int format) {
+  PictureSize announced;
+  return ReadAnnouncedSize(static_cast<const uint8_t*>(data), size, format, announced) &&
+         announced.width > 0 && announced.height > 0 && announced.width <= 0xFFFF &&
+         announced.height <= 0xFFFF && uint64_t(announced.width) * announced.height <= kMaxPixels;
+}
+
 SDL_Surface* Load(const Decoder& decoder, const void* data, size_t size, bool byMagic) {
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return nullptr;
   SDL_Surface* surface = nullptr;
-  if (!byMagic || (decoder.detect && decoder.detect(rw))) surface = decoder.load(rw);
+  if ((!byMagic || (decoder.detect && decoder.detect(rw))) && SizeAcceptable(data, size, decoder.format))
+    surface = decoder.load(rw);
   SDL_RWclose(rw);
   return surface;
 }

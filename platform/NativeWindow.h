@@ -26,6 +26,10 @@ struct NativeWindow {
 // Brings up SDL's video and event subsystems once; false when there is no display.
 bool EnsureVideo();
 
+// An X error handler for requests whose failure the caller finds out otherwise: without it
+// Xlib ends the process.
+int IgnoreXError(Display*, XErrorEvent*);
+
 // The one window of the process (the engine never opens two at once), or null.
 NativeWindow* CurrentWindow();
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/DisplayMode.h"
 #include "platform/NativeWindow.h"
 
 namespace platform {
@@ -51,8 +52,6 @@ void TranslateEvent(const SDL_Event& event) {
   }
 }
 
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
 // Without a window manager no window gets the focus by itself, so take it.
 void TakeFocus(NativeWindow* window) {
   SDL_RaiseWindow(window->sdl);
@@ -86,6 +85,8 @@ SDL_Window* OpenSdlWindow(const char* title, uint32_t style, int x, int y, int w
 }
 
 }  // namespace
+
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 bool EnsureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
@@ -180,13 +181,13 @@ void MoveWindow(WindowHandle window, int x, int y, int width, int height) {
 }
 
 int ScreenWidth() {
-  SDL_DisplayMode mode;
-  return EnsureVideo() && SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.w : 0;
+  DisplayMode mode;
+  return GetCurrentDisplayMode(&mode) ? int(mode.width) : 0;
 }
 
 int ScreenHeight() {
-  SDL_DisplayMode mode;
-  return EnsureVideo() && SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.h : 0;
+  DisplayMode mode;
+  return GetCurrentDisplayMode(&mode) ? int(mode.height) : 0;
 }
 
 WindowHandle GetForegroundWindow() {

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs: "run" to build and play, "test" also for the
-# tests and benchmarks, "tools" also for the content generators.
+# tests and benchmarks, "fuzz" also for the fuzzers, "tools" also for the content generators.
 set -euo pipefail
 mode=${1:-run}
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libvorbis-dev libogg-dev
-          libcurl4-openssl-dev libx11-dev libgl-dev libgl1-mesa-dri libjpeg-dev xvfb xauth)
+          libcurl4-openssl-dev libx11-dev libxrandr-dev libgl-dev libgl1-mesa-dri libjpeg-dev
+          xvfb xauth)
 case "$mode" in
   run) ;;
-  test) packages+=(googletest libgtest-dev libbenchmark-dev xdotool x11-apps x11-utils libxtst-dev zlib1g-dev
+  test) packages+=(googletest libgtest-dev libbenchmark-dev xdotool x11-apps x11-utils libxtst-dev libxdamage-dev zlib1g-dev
                    mesa-utils python3 python3-pil python3-numpy) ;;
+  fuzz) packages+=(googletest libgtest-dev zlib1g-dev clang) ;;
   tools) packages+=(python3 python3-pil python3-numpy fonts-dejavu-core fonts-dejavu-extra vorbis-tools) ;;
-  *) echo "usage: $0 run|test|tools" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|fuzz|tools" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -11,6 +11,12 @@
 #include "platform/Thread.h"
 #include "platform/Window.h"
 
+// Entries such as volume 92 (exactly -100) sit on an integer boundary that only strict IEEE
+// arithmetic reaches.
+#ifdef __FAST_MATH__
+#error "the volume and pan tables need strict floating-point arithmetic"
+#endif
+
 platform::SoundDevice* KSound::device = nullptr;
 int32_t KSound::instanceCount = 0;
 std::atomic<int32_t> KSound::musicVolume{100};
@@ -106,7 +112,10 @@ void KSound::StopThread() {
     buffers[0]->SetCurrentPosition(1);
   }
   if (!thread) return;
-  // Only once the thread has ended may its events and notifications go.
+  // Wakes the thread from its waits, so it sees the request at once rather than after them;
+  // only once it has ended may its events and notifications go.
+  if (eventStart) eventStart->Set();
+  if (eventHalf) eventHalf->Set();
   thread->Join();
   if (notify) notify->Release();
   delete eventStart;

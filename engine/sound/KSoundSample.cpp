@@ -31,6 +31,7 @@ bool KSound::LoadSample(const char* file, int32_t newVolume, uint8_t newLoop, in
   loop = newLoop == 1 ? 1 : 0;
   volume = newVolume;  // limited when the effect is played
   bufferCount = std::clamp<int16_t>(count, 1, kMaxBuffers);
+  if (!file) return false;  // no name opens no file
   if (std::strstr(file, ".ogg")) return LoadOggSample(file);
 
   const int32_t size = LoadFile(file);

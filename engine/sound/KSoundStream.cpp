@@ -17,7 +17,7 @@ const ov_callbacks KSound::OggMemoryCallbacks = {KSound::OggRead, KSound::OggSee
 bool KSound::LoadStream(const char* file) {
   streamed = 1;
   Unload();
-  if (LoadFile(file) == 0) return false;
+  if (!file || LoadFile(file) == 0) return false;
   // An empty file or one without memory for it leaves nothing to read: the open fails below.
   const bool opened = ov_open_callbacks(this, &decoder, nullptr, 0, OggMemoryCallbacks) == 0;
   decoderOpen = opened ? 1 : 0;
@@ -109,11 +109,12 @@ void KSound::StreamThread(void* object) {
       seenMusicVolume = current;
       volumeSeen = true;
     }
-    if (self->eventStart->Wait(50)) {
+    // StopThread signals both events to end the waits early; a stop request is no refill.
+    if (self->eventStart->Wait(50) && !self->stopRequest) {
       self->FillHalfFromOgg(1);
       platform::YieldThread();
     }
-    if (self->eventHalf->Wait(50)) {
+    if (self->eventHalf->Wait(50) && !self->stopRequest) {
       self->FillHalfFromOgg(0);
       platform::YieldThread();
     }

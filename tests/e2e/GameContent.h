@@ -99,6 +99,7 @@ constexpr Rgb kEmblem{200, 200, 40};      // "gfx/titolo.tga"
 constexpr Rgb kTitleButtons{200, 40, 200};  // "gfx/bottoni.tga"
 constexpr Rgb kSkill{40, 170, 170};       // "gfx/skill.jpg"
 constexpr Rgb kNewLevel{170, 40, 40};     // "gfx/newlevel.jpg"
+constexpr Rgb kQuiz{110, 40, 170};        // "gfx/ingame.jpg"
 
 inline test_pictures::Picture Plain(int width, int height, const Rgb& c) {
   return {width, height, std::vector<test_pictures::Rgba>(size_t(width) * size_t(height),
@@ -117,6 +118,28 @@ inline void InstallScreenPictures(const GameProcess& game) {
   game.WriteFile("gfx/bottoni.tga", test_pictures::EncodeTga(Plain(259, 221, kTitleButtons), true, true));
   game.WriteFile("gfx/skill.jpg", EncodeJpeg(Plain(1024, 1024, kSkill)));
   game.WriteFile("gfx/newlevel.jpg", EncodeJpeg(Plain(1024, 1024, kNewLevel)));
+  game.WriteFile("gfx/ingame.jpg", EncodeJpeg(Plain(1024, 1024, kQuiz)));
+}
+
+// A question file of `records` 298-byte records whose first `normal` are questions of every
+// level and category, answer 1 right, and the rest photo puzzles of photos that do not exist.
+inline std::vector<uint8_t> QuestionFile(int records, int normal) {
+  static const char* const kTags[] = {"E-Lett", "E-Sci", "E-Sp", "E-Geo", "E-St", "E-Att",
+                                      "M-Lett", "M-Sci", "M-Sp", "M-Geo", "M-St", "M-Att",
+                                      "H-Lett", "H-Sci", "H-Sp", "H-Geo", "H-St", "H-Att"};
+  std::vector<uint8_t> bytes(size_t(records) * 298, 0);
+  for (int i = 0; i < records; ++i) {
+    uint8_t* r = bytes.data() + size_t(i) * 298;
+    const std::string tag = i < normal ? kTags[i % 18] : "Puzzl";
+    const std::string question = "Question number " + std::to_string(i) + "?";
+    std::snprintf(reinterpret_cast<char*>(r), 8, "%s", tag.c_str());
+    std::snprintf(reinterpret_cast<char*>(r + 8), 128, "%s", question.c_str());
+    for (int a = 0; a < 4; ++a)
+      std::snprintf(reinterpret_cast<char*>(r + 136 + 32 * a), 32, "Answer %c", 'A' + a);
+    r[264] = 1;
+    std::snprintf(reinterpret_cast<char*>(r + 266), 32, i < normal ? "0" : "nophoto%d", i);
+  }
+  return bytes;
 }
 
 }  // namespace game_content

@@ -47,7 +47,7 @@ constexpr Point kOnePlayer{280, 242};           // players screen
 constexpr Point kFirstSkill{392, 236};          // skill screen
 constexpr Point kAwayFromSamples{700, 80};      // where the pointer hides nothing sampled
 
-enum class GameScreen { kTitle, kPlayers, kOptions, kSkill, kNewLevel };
+enum class GameScreen { kTitle, kPlayers, kOptions, kSkill, kNewLevel, kQuiz };
 
 inline const char* Name(GameScreen screen) {
   switch (screen) {
@@ -56,9 +56,12 @@ inline const char* Name(GameScreen screen) {
     case GameScreen::kOptions: return "options";
     case GameScreen::kSkill: return "skill";
     case GameScreen::kNewLevel: return "new level";
+    case GameScreen::kQuiz: return "quiz";
   }
   return "?";
 }
+
+inline void PrintTo(GameScreen screen, std::ostream* os) { *os << Name(screen); }
 
 class GameFixture : public ::testing::Test {
  protected:
@@ -101,6 +104,7 @@ class GameFixture : public ::testing::Test {
       case GameScreen::kOptions: return {{{100, 180}, kBackTop}, {{600, 180}, kBackBelow}};
       case GameScreen::kSkill: return {{{100, 180}, kSkill}};
       case GameScreen::kNewLevel: return {{{100, 180}, kNewLevel}};
+      case GameScreen::kQuiz: return {{{100, 180}, kQuiz}};
     }
     return {};
   }
@@ -120,7 +124,8 @@ class GameFixture : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(ExpectScreen(screen));
   }
 
-  // From the title to the screen asked for, one player choosing the first skill.
+  // From the title to the screen asked for, one player choosing the first skill and going
+  // on into the round.
   void GoFromTitleTo(GameScreen screen) {
     if (screen == GameScreen::kTitle) return;
     if (screen == GameScreen::kOptions) return ClickAndExpect(title::kOptions, GameScreen::kOptions);
@@ -129,6 +134,8 @@ class GameFixture : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(ClickAndExpect(kOnePlayer, GameScreen::kSkill));
     if (screen == GameScreen::kSkill) return;
     ASSERT_NO_FATAL_FAILURE(ClickAndExpect(kFirstSkill, GameScreen::kNewLevel));
+    if (screen == GameScreen::kNewLevel) return;
+    ASSERT_NO_FATAL_FAILURE(ClickAndExpect({400, 300}, GameScreen::kQuiz));
   }
 
   XServer server;  // first: the others live on it

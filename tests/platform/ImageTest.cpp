@@ -7,39 +7,13 @@
 #include <functional>
 
 #include "platform/Image.h"
-#include "support/PictureFiles.h"
+#include "support/KitFiles.h"
 #include "support/ProgramFolder.h"
 
 using namespace test_pictures;
 using platform::Image;
 
 namespace {
-
-// Blue, green, red, alpha pixels with the bottom row first, as the screenshot hands them over.
-std::vector<uint8_t> BottomFirstBgra(const Picture& p) {
-  std::vector<uint8_t> out;
-  for (int y = p.height - 1; y >= 0; --y)
-    for (int x = 0; x < p.width; ++x) {
-      const Rgba& c = p.At(x, y);
-      out.insert(out.end(), {c.b, c.g, c.r, c.a});
-    }
-  return out;
-}
-
-// A file written by the kit's own writer, as bytes.
-std::vector<uint8_t> KitEncoded(const Picture& p, int format) {
-  Image image;
-  const std::vector<uint8_t> data = BottomFirstBgra(p);
-  if (!image.CreateFromArray(data.data(), p.width, p.height, 32, p.width * 4, false)) return {};
-  char path[] = "/tmp/tavolin-kit-XXXXXX";
-  const int fd = mkstemp(path);
-  if (fd < 0) return {};
-  close(fd);
-  std::vector<uint8_t> bytes;
-  if (image.Save(path, format)) bytes = ReadBytes(path);
-  unlink(path);
-  return bytes;
-}
 
 void ExpectQuadrants(const Image& image, const Picture& p, bool alpha, int tolerance) {
   ASSERT_EQ(image.GetWidth(), p.width);
@@ -139,6 +113,72 @@ TEST(ImageDecode, BytesNoDecoderAcceptsLeaveTheImageEmpty) {
   }
   Image image;
   EXPECT_FALSE(image.Decode(nullptr, 0, platform::kImagePng));
+}
+
+// A header field to overwrite: `width` bytes at `offset`, little-endian unless `big`.
+struct Field {
+  size_t offset;
+  uint32_t value;
+  int width;
+  bool big = false;
+};
+
+std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, const std::vector<Field>& fields) {
+  for (const Field& f : fields)
+    for (int i = 0; i < f.width; ++i)
+      bytes[f.offset + size_t(i)] = uint8_t(f.value >> (8 * (f.big ? f.width - 1 - i : i)));
+  return bytes;
+}
+
+size_t JpegFrameHeader(const std::vector<uint8_t>& jpeg) {
+  for (size_t i = 2; i + 1 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) return i;
+  return 0;
+}
+
+TEST(ImageDecode, AHeaderAnnouncingAHugePictureIsRefusedBeforeAnythingIsMade) {
+  // A few hundred bytes claiming 65535 x 65535 pixels would have the decoders make a surface
+  // of gigabytes, and some of them overrun their row arithmetic on it.
+  const Picture picture = Quadrants(8, 6, false);
+  const std::vector<uint8_t> jpeg = KitEncoded(picture, platform::kImageJpeg);
+  const size_t sof = JpegFrameHeader(jpeg);
+  ASSERT_NE(sof, 0u);
+  struct Case {
+    const char* name;
+    int format;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"bmp", platform::kImageBmp, Patched(EncodeBmp8(picture), {{18, 0xFFFF, 4}, {22, 0xFFFF, 4}})},
+      {"bmp, negative width", platform::kImageBmp, Patched(EncodeBmp8(picture), {{18, uint32_t(-8), 4}})},
+      {"tga", platform::kImageTga, Patched(EncodeTga(picture, false, false), {{12, 0xFFFF, 2}, {14, 0xFFFF, 2}})},
+      {"pcx", platform::kImagePcx, Patched(EncodePcx8(picture), {{8, 0xFFFE, 2}, {10, 0xFFFE, 2}})},
+      {"png", platform::kImagePng, Patched(EncodePng(picture, false), {{16, 0xFFFF, 4, true}, {20, 0xFFFF, 4, true}})},
+      {"png, beyond 16 bits", platform::kImagePng,
+       Patched(EncodePng(picture, false), {{16, 0x10000, 4, true}, {20, 1, 4, true}})},
+      {"jpeg", platform::kImageJpeg, Patched(jpeg, {{sof + 5, 0xFFFF, 2, true}, {sof + 7, 0xFFFF, 2, true}})},
+      {"tiff", platform::kImageTiff, Patched(EncodeTiff(picture, false), {{18, 0xFFFF, 4}, {30, 0xFFFF, 4}})},
+  };
+  for (const Case& c : cases) {
+    Image image;
+    EXPECT_FALSE(image.Decode(c.bytes.data(), c.bytes.size(), c.format)) << c.name;
+    EXPECT_EQ(image.GetWidth(), 0) << c.name;
+  }
+}
+
+TEST(ImageDecode, ABmpStoredFromTheTopStillDecodes) {
+  // Its height is negative, which the size check must read as the picture's height.
+  const Picture picture = Quadrants(8, 6, false);
+  std::vector<uint8_t> bmp = EncodeBmp8(picture);
+  const size_t pixels = bmp.size() - 8 * 6, stride = 8;
+  std::vector<uint8_t> topFirst(bmp.begin(), bmp.begin() + long(pixels));
+  for (int row = 5; row >= 0; --row)
+    topFirst.insert(topFirst.end(), bmp.begin() + long(pixels + size_t(row) * stride),
+                    bmp.begin() + long(pixels + size_t(row + 1) * stride));
+  topFirst = Patched(topFirst, {{22, uint32_t(-6), 4}});
+  Image image;
+  ASSERT_TRUE(image.Decode(topFirst.data(), topFirst.size(), platform::kImageBmp));
+  ExpectQuadrants(image, picture, false, 0);
 }
 
 class ImageFileTest : public ProgramFolderTest {};

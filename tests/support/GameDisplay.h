@@ -1,9 +1,11 @@
 // The game's windows seen from the test's X server, as a player and a window manager see
-// them: every top-level window that was mapped, the pixels on screen, the close box, and the
-// mouse and keyboard driven with xdotool (XTEST), presses held 80 ms.
+// them: every top-level window that was mapped, the frames it shows (as damage to its
+// pixels), the pixels on screen, the close box, and the mouse and keyboard driven with
+// xdotool (XTEST), presses held 80 ms.
 #pragma once
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <chrono>
 #include <cstdint>
@@ -42,22 +44,24 @@ class GameDisplay {
 
   GameDisplay() : display_(XOpenDisplay(nullptr)) {
     if (!display_) return;
+    int error = 0;
+    if (!XDamageQueryExtension(display_, &damageEvent_, &error)) {
+      XCloseDisplay(display_);
+      display_ = nullptr;
+      return;
+    }
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
     XSync(display_, False);
   }
   ~GameDisplay() {
-    if (display_) XCloseDisplay(display_);
+    if (!display_) return;
+    ForgetDamage();
+    XCloseDisplay(display_);
   }
   GameDisplay(const GameDisplay&) = delete;
   GameDisplay& operator=(const GameDisplay&) = delete;
 
   bool Connected() const { return display_ != nullptr; }
-
-  // Every top-level window of the game mapped so far, in order.
-  const std::vector<Seen>& Mapped() {
-    Drain();
-    return mapped_;
-  }
 
   // Whether any top-level window of that size was made, even one gone at once.
   bool EverCreated(int width, int height) {
@@ -68,22 +72,27 @@ class GameDisplay {
   }
 
   // Waits until a window of the game of the given size is on screen and makes it the one
-  // driven; false after `ms`, or as soon as `alive` says the game has gone.
-  bool WaitForWindow(int width, int height, const std::function<bool()>& alive, int ms = 30000) {
+  // driven, then until it has shown `frames` frames, so that the game reads what is sent to
+  // it from then on; false after `ms`, or as soon as `alive` says the game has gone.
+  bool WaitForWindow(int width, int height, const std::function<bool()>& alive, int frames = 3,
+                     int ms = 30000) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end && alive()) {
-      Drain();
-      for (const Seen& seen : mapped_) {
-        int w = 0, h = 0;
-        if (seen.width == width && seen.height == height && Size(seen.id, w, h) && w == width &&
-            h == height) {
-          window_ = seen.id;
-          return true;
-        }
-      }
-      Sleep(20);
+    while (!Found(width, height)) {
+      if (std::chrono::steady_clock::now() > end || !alive()) return false;
+      Sleep(5);
     }
-    return false;
+    while (int(frameTimes_.size()) < frames) {
+      if (std::chrono::steady_clock::now() > end || !alive()) return false;
+      Sleep(5);
+      Drain();
+    }
+    return true;
+  }
+
+  // When each frame of the driven window reached the screen, as far as the events tell.
+  const std::vector<std::chrono::steady_clock::time_point>& FrameTimes() {
+    Drain();
+    return frameTimes_;
   }
 
   ::Window Current() const { return window_; }
@@ -175,6 +184,12 @@ class GameDisplay {
     Sleep(80);
   }
 
+  // Any other xdotool command, such as "keydown F12".
+  static void Run(const std::string& arguments) {
+    const std::string command = "xdotool " + arguments;
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
+  }
+
   static void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
  private:
@@ -188,11 +203,6 @@ class GameDisplay {
     return int(((pixel & mask) >> shift) * 255 / max);
   }
 
-  static void Run(const std::string& arguments) {
-    const std::string command = "xdotool " + arguments;
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
-  }
-
   bool Size(::Window id, int& width, int& height) const {
     XWindowAttributes attributes;
     const auto previous = XSetErrorHandler(IgnoreErrors);
@@ -203,6 +213,37 @@ class GameDisplay {
     width = attributes.width;
     height = attributes.height;
     return true;
+  }
+
+  bool Found(int width, int height) {
+    Drain();
+    for (const Seen& seen : mapped_) {
+      int w = 0, h = 0;
+      if (seen.width == width && seen.height == height && Size(seen.id, w, h) && w == width &&
+          h == height) {
+        Drive(seen.id);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A window's damage object goes with the window, so it may be gone already.
+  void ForgetDamage() {
+    if (!damage_) return;
+    const auto previous = XSetErrorHandler(IgnoreErrors);
+    XDamageDestroy(display_, damage_);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    damage_ = 0;
+  }
+
+  void Drive(::Window id) {
+    ForgetDamage();
+    window_ = id;
+    frameTimes_.clear();
+    damage_ = XDamageCreate(display_, id, XDamageReportNonEmpty);
+    XSync(display_, False);
   }
 
   static bool IsGame(Display* display, ::Window id) {
@@ -223,6 +264,13 @@ class GameDisplay {
     while (XPending(display_)) {
       XEvent event;
       XNextEvent(display_, &event);
+      if (event.type == damageEvent_ + XDamageNotify) {
+        // Taking the damage away re-arms the report for the next frame.
+        const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
+        if (notify.damage == damage_) frameTimes_.push_back(std::chrono::steady_clock::now());
+        XDamageSubtract(display_, notify.damage, None, None);
+        continue;
+      }
       if (event.type == CreateNotify)
         created_.push_back({event.xcreatewindow.window, event.xcreatewindow.width,
                             event.xcreatewindow.height});
@@ -237,7 +285,10 @@ class GameDisplay {
   }
 
   Display* display_;
+  int damageEvent_ = 0;
   ::Window window_ = 0;
+  Damage damage_ = 0;
+  std::vector<std::chrono::steady_clock::time_point> frameTimes_;
   std::vector<Seen> mapped_;
   std::vector<Seen> created_;
 };

@@ -1,5 +1,6 @@
 // A throw-away program folder for tests: the game's paths resolve below it as if the
-// executable stood there. Its name has capitals and spaces, as players' folders do.
+// executable stood there. Its name has capitals and spaces, as players' folders do. The
+// template lets a fixture with set-up of its own (a game window) have the folder as well.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,9 +13,11 @@
 #include "engine/KMiscTools.h"
 #include "platform/Files.h"
 
-class ProgramFolderTest : public ::testing::Test {
+template <class Base = ::testing::Test>
+class ProgramFolderFixture : public Base {
  protected:
   void SetUp() override {
+    Base::SetUp();
     char base[] = "/tmp/tavolin-test-XXXXXX";
     ASSERT_NE(mkdtemp(base), nullptr);
     root = base;
@@ -31,6 +34,7 @@ class ProgramFolderTest : public ::testing::Test {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(root, ignored);
+    Base::TearDown();
   }
 
   std::filesystem::path Path(const std::string& relative) const { return folder / relative; }
@@ -49,3 +53,5 @@ class ProgramFolderTest : public ::testing::Test {
   std::filesystem::path root;
   std::filesystem::path folder;
 };
+
+using ProgramFolderTest = ProgramFolderFixture<>;

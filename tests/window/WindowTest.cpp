@@ -116,7 +116,8 @@ TEST_F(WindowTest, FlipsAreAtLeastFourteenMillisecondsApart) {
   const auto start = Clock::now();
   for (int i = 0; i < kFlips; ++i) KWindow::Flip(false, true);
   const auto elapsed = Clock::now() - start;
-  EXPECT_GE(elapsed, std::chrono::milliseconds(KWindow::kMinFrameTime * kFlips))
+  // The flips' stamps are whole milliseconds, read a little before `start` and after the end.
+  EXPECT_GE(elapsed, std::chrono::milliseconds(KWindow::kMinFrameTime * kFlips - 2))
       << "a rate above 1000/14 frames a second";
 }
 

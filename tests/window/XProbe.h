@@ -92,6 +92,13 @@ class XProbe {
     return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
   }
 
+  // The screen's width as the X server has it now.
+  int ScreenWidth() const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, DefaultRootWindow(display_), &attributes);
+    return attributes.width;
+  }
+
   // The client area's top-left corner on the screen.
   void Origin(::Window window, int* x, int* y) const {
     ::Window child = 0;

@@ -1,0 +1,163 @@
+// Pictures, drawing and screenshots in a real 800 x 600 window on a private X server: loading
+// JPEGs into textures, one frame as the game draws it, and the F12 screenshot. Prints medians.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/KGlyph.h"
+#include "engine/KGraphic.h"
+#include "engine/KMiscTools.h"
+#include "engine/KText.h"
+#include "engine/KWindow.h"
+#include "platform/Files.h"
+#include "platform/Gl.h"
+#include "support/KitFiles.h"
+#include "support/XServer.h"
+
+using namespace test_pictures;
+
+namespace {
+
+constexpr int kRepetitions = 15;
+
+// Smooth gradients with some texture, so that JPEG has real work to do.
+Picture Photo(int width, int height) {
+  Picture p{width, height, {}};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      p.pixels.push_back(
+          {uint8_t(x * 255 / width), uint8_t(y * 255 / height), uint8_t(x ^ y), 255});
+  return p;
+}
+
+// 95 printable characters in 16 x 16 cells, 16 to a row, each a translucent block.
+Picture FontPicture() {
+  Picture p{256, 96, std::vector<Rgba>(256 * 96, Rgba{0, 0, 0, 0})};
+  for (int c = 0; c < 95; ++c)
+    for (int y = 2; y < 14; ++y)
+      for (int x = 2; x < 12; ++x)
+        p.pixels[size_t(c / 16 * 16 + y) * 256 + size_t(c % 16 * 16 + x)] = {255, 255, 255, 200};
+  return p;
+}
+
+std::vector<KGlyph> GlyphTable() {
+  std::vector<KGlyph> table;
+  for (int c = 0; c < 95; ++c) {
+    const int16_t x = int16_t(c % 16 * 16), y = int16_t(c / 16 * 16);
+    table.push_back({uint8_t(32 + c), x, y, int16_t(x + 15), int16_t(y + 15), 12, 16});
+  }
+  table.push_back({0, 0, 0, 0, 0, 0, 0});
+  return table;
+}
+
+// The program folder with the pictures the benchmarks load.
+struct Setup {
+  std::filesystem::path folder;
+  std::vector<KGlyph> glyphs = GlyphTable();
+  std::unique_ptr<KText> font;
+  std::unique_ptr<KGraphic> background, sprite;
+
+  bool Make() {
+    char base[] = "/tmp/tavolin-bench-XXXXXX";
+    if (!mkdtemp(base)) return false;
+    folder = base;
+    std::filesystem::create_directories(folder / "gfx");
+    platform::SetExecutablePathForTesting((folder / "tavolin").string());
+    KMiscTools::InitAppFolder();
+    auto put = [&](const char* name, const std::vector<uint8_t>& bytes) {
+      return !bytes.empty() && WriteBytes((folder / "gfx" / name).string(), bytes);
+    };
+    return put("photo800.jpg", KitEncoded(Photo(800, 600), platform::kImageJpeg)) &&
+           put("photo1024.jpg", KitEncoded(Photo(1024, 1024), platform::kImageJpeg)) &&
+           put("sprite.png", EncodePng(Quadrants(128, 128, true), true)) &&
+           put("font.png", EncodePng(FontPicture(), true));
+  }
+  ~Setup() {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+Setup* setup = nullptr;
+
+void LoadJpeg(benchmark::State& state, const char* name) {
+  for (auto _ : state) {
+    KGraphic picture;
+    if (!picture.LoadPicture(KMiscTools::MakeFilePath(name), true, false))
+      state.SkipWithError("load failed");
+    glFinish();
+  }
+}
+
+void BM_LoadJpeg800x600(benchmark::State& state) { LoadJpeg(state, "gfx\\photo800.jpg"); }
+void BM_LoadJpeg1024x1024(benchmark::State& state) { LoadJpeg(state, "gfx\\photo1024.jpg"); }
+
+// One full-screen blit, 30 blended sprites and 200 glyphs, finished by OpenGL.
+void BM_DrawFrame(benchmark::State& state) {
+  std::string line;
+  for (int i = 0; i < 200; ++i) line += char(32 + (i * 7) % 95);
+  for (auto _ : state) {
+    KGraphic::SetView(0, 0, 0, 1, true);
+    setup->background->BlitRect(0, 0, 800, 600, 0, 0, false, false);
+    for (int i = 0; i < 30; ++i)
+      setup->sprite->BlitAlphaRect(0, 0, 128, 128, int16_t(i * 23 % 672), int16_t(i * 37 % 472),
+                                   false, false);
+    for (int row = 0; row < 4; ++row)
+      setup->font->DrawString(line.substr(size_t(row) * 50, 50).c_str(), 10, 400 + row * 16, 0);
+    glFinish();
+  }
+}
+
+void BM_SaveJpegScreenshot(benchmark::State& state) {
+  for (auto _ : state) {
+    KGraphic::SaveScreenshot(KMiscTools::MakeFilePath("screenshot.jpg"), 1, 0, 0);
+    glFinish();
+  }
+}
+
+}  // namespace
+
+// Real time: the drawing is only done once OpenGL has finished it.
+#define TAVOLIN_BENCHMARK(function)   \
+  BENCHMARK(function)                 \
+      ->Unit(benchmark::kMillisecond) \
+      ->UseRealTime()                 \
+      ->Repetitions(kRepetitions)     \
+      ->ReportAggregatesOnly(true)
+TAVOLIN_BENCHMARK(BM_LoadJpeg800x600);
+TAVOLIN_BENCHMARK(BM_LoadJpeg1024x1024);
+TAVOLIN_BENCHMARK(BM_DrawFrame);
+TAVOLIN_BENCHMARK(BM_SaveJpegScreenshot);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  XServer server;
+  if (!server.Started()) {
+    fprintf(stderr, "Xvfb could not start\n");
+    return 1;
+  }
+  Setup folder;
+  setup = &folder;
+  KWindow window;
+  if (!folder.Make() || !window.CreateGameWindow(800, 600, -1, true, "Tavolin benchmark")) {
+    fprintf(stderr, "no window or no program folder\n");
+    return 1;
+  }
+  folder.background = std::make_unique<KGraphic>();
+  folder.sprite = std::make_unique<KGraphic>();
+  folder.background->LoadPicture(KMiscTools::MakeFilePath("gfx\\photo800.jpg"), true, false);
+  folder.sprite->LoadPicture(KMiscTools::MakeFilePath("gfx\\sprite.png"), true, true);
+  folder.font =
+      std::make_unique<KText>(KMiscTools::MakeFilePath("gfx\\font.png"), folder.glyphs.data());
+  printf("texture rectangles: %s\n", KWindow::HasTextureRectangle() ? "yes" : "no");
+  benchmark::RunSpecifiedBenchmarks();
+  folder.font.reset();
+  folder.background.reset();
+  folder.sprite.reset();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,58 @@
+// The game's own effects and music loaded and played through the sound engine, as start-up and
+// the title screen do, with the output pulled from the mixer.
+#include <filesystem>
+#include <string>
+
+#include "ContentManifest.h"
+#include "ContentPicture.h"
+#include "sound/SoundFixture.h"
+
+namespace {
+
+class GameSounds : public SoundTest {
+ protected:
+  void SetUp() override {
+    SoundTest::SetUp();
+    std::filesystem::create_directories(Path("snd"));
+    for (const auto& file : std::filesystem::directory_iterator(ContentPath("snd"))) {
+      std::filesystem::copy_file(file.path(), Path("snd") / file.path().filename());
+    }
+  }
+
+  std::string Snd(const char* name) { return Game(std::string("snd\\") + name); }
+};
+
+int Peak(const Pcm& pcm) {
+  int peak = 0;
+  for (int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+TEST_F(GameSounds, EveryEffectLoadsAsTheGameLoadsItAndIsHeard) {
+  for (const char* name : kEffects) {
+    SCOPED_TRACE(name);
+    KSound effect;
+    ASSERT_TRUE(effect.LoadSample(Snd(name).c_str(), 100, 0, 1));
+    effect.PlaySample();
+    EXPECT_GT(Peak(Pull(44100 / 2)), 32768 / 10);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(GameSounds, BothMusicLoopsStreamThroughTheRefillThread) {
+  for (const char* name : kMusic) {
+    SCOPED_TRACE(name);
+    KSound music;
+    ASSERT_TRUE(music.LoadStream(Snd(name).c_str()));
+    StreamPuller puller(Device());
+    music.PlayStream(1);
+    Pcm out;
+    ASSERT_TRUE(puller.Pull(KSoundInspector::Buffer(music, 0), 12 * StreamPuller::kHalfFrames, &out));
+    // The fresh buffer's two halves are silence; the music follows them.
+    const Pcm played(out.begin() + 4 * StreamPuller::kHalfFrames, out.end());
+    EXPECT_GT(Peak(played), 32768 / 10);
+  }
+  EXPECT_TRUE(messages.empty()) << messages.front().first << ": " << messages.front().second;
+}
+
+}  // namespace

@@ -1,0 +1,512 @@
+// The quiz round's rules, played frame by frame in a real game window: the round's clock is
+// set back instead of waiting, and clicks are given as the mouse handling would see them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/KMiscTools.h"
+#include "engine/KText.h"
+#include "engine/sound/KSound.h"
+#include "game/Assets.h"
+#include "game/QuestionPicker.h"
+#include "game/Questions.h"
+#include "game/Results.h"
+#include "game/Round.h"
+#include "game/ScreenParts.h"
+#include "game/Screens.h"
+#include "platform/Files.h"
+#include "platform/MessageBox.h"
+#include "support/GlWindowFixture.h"
+#include "support/PictureFiles.h"
+
+namespace {
+
+constexpr int kNormalPerLevel = 10;
+constexpr int kPuzzles = 6;
+constexpr int16_t kRight = 2;  // the right answer of every fixture question
+
+// Each result picture gets a width of its own, so the slot tells which one was loaded.
+const std::map<std::string, int> kResultPictures = {
+    {"wow", 16}, {"welldone", 32}, {"incorrect", 48}, {"youlose", 64}, {"endgame", 80}};
+
+std::string ResultPicture() {
+  for (const auto& [name, width] : kResultPictures)
+    if (imageSlots[6].picture && imageSlots[6].width == width) return name;
+  return imageSlots[6].picture ? "other" : "none";
+}
+
+void FillQuestion(int index, const char* tag) {
+  Question& q = questionTable[index];
+  std::memset(&q, 0, sizeof q);
+  std::snprintf(q.tag, sizeof q.tag, "%s", tag);
+  std::snprintf(q.question, sizeof q.question, "Question %d?", index);
+  for (int a = 0; a < 4; ++a) std::snprintf(q.answer[a], sizeof q.answer[a], "Answer %c", 'A' + a);
+  q.rightAnswer = kRight;
+  std::snprintf(q.photo, sizeof q.photo, "0");
+}
+
+class QuizRoundTest : public GlWindowFixture {
+ protected:
+  void SetUp() override {
+    GlWindowFixture::SetUp();
+    char base[] = "/tmp/tavolin-round-XXXXXX";
+    ASSERT_NE(mkdtemp(base), nullptr);
+    root_ = base;
+    std::filesystem::create_directories(root_ / "gfx");
+    for (const auto& [name, width] : kResultPictures) {
+      std::ofstream out(root_ / "gfx" / (name + ".jpg"), std::ios::binary);
+      const auto bytes = test_pictures::EncodeBmp8(test_pictures::Quadrants(width, 16, false));
+      out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    platform::SetExecutablePathForTesting((root_ / "tavolin").string());
+    KMiscTools::InitAppFolder();
+    platform::SetMessageBoxRecorderForTesting([](const char*, const char*) {});
+    OpenWindow(800, 600);
+    font1 = MakeFont1();
+    font2 = MakeFont2();
+
+    const char* const kLevels[3] = {"E-Geo", "M-Sci", "H-Sp"};
+    for (int i = 0; i < 3 * kNormalPerLevel; ++i) FillQuestion(i, kLevels[i / kNormalPerLevel]);
+    for (int i = 0; i < kPuzzles; ++i) FillQuestion(3 * kNormalPerLevel + i, "Puzzl");
+    normalCount = 3 * kNormalPerLevel;
+    puzzleCount = kPuzzles;
+    std::memset(questionUsed, 0, sizeof questionUsed);
+    // A fresh run: what games leave behind is carried over only within a test.
+    asking = resultRight = resultWrong = resultTimeout = between = endLatch = 0;
+    resultsShown = nameEntry = debugJump = 0;
+    std::srand(7);
+  }
+
+  void TearDown() override {
+    FreeImageSlots();
+    delete imageSlots[0].picture;
+    imageSlots[0] = {};
+    for (KSound** music : {&titleMusic, &gameMusic}) {
+      delete *music;
+      *music = nullptr;
+    }
+    delete font1;
+    delete font2;
+    font1 = font2 = nullptr;
+    GlWindowFixture::TearDown();
+    platform::SetMessageBoxRecorderForTesting(nullptr);
+    platform::SetExecutablePathForTesting("");
+    KMiscTools::InitAppFolder();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  // A new game of `count` players, entered as the new-level screen's click enters it.
+  void StartGame(int count) {
+    numPlayers = static_cast<int16_t>(count);
+    curPlayer = 0;
+    for (int i = 0; i < count; ++i) players[i] = {-1, 0, 3, 0, 0, 0, 0, {}};
+    debugJump = 0;
+    ResetRound();
+    SwitchScreen(kQuizScreen);
+  }
+
+  Player& Current() { return players[curPlayer]; }
+
+  static void Frame() { DrawState(); }
+  // Lets `ms` of the round's clock pass at once.
+  static void Elapse(uint32_t ms) { roundClock -= ms; }
+
+  static void Click(int16_t button) {
+    mouseDown = 1;
+    hoveredButton = button;
+    mouseX = 400;
+    mouseY = 300;
+    HandleQuizInput();
+    mouseDown = 0;
+  }
+
+  // From a result to the next question: the 3-second wait, and the between phase's click.
+  void FinishResult() {
+    Elapse(3001);
+    Frame();
+    if (gameState == kQuizScreen && between) Click(0);
+  }
+
+  void Answer(bool right, int16_t tenthsTaken = 0) {
+    Frame();  // picks when nothing is asked yet
+    ASSERT_TRUE(asking);
+    tenths = tenthsTaken;
+    Click(right ? kRight : kRight % 4 + 1);
+  }
+
+  std::filesystem::path root_;
+};
+
+struct ScoreCase {
+  int16_t tenths;
+  int16_t level;
+  bool skillCategory;
+  int16_t points;
+  const char* picture;
+};
+
+class QuizScoreTest : public QuizRoundTest, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(QuizScoreTest, RightAnswerScoresBySpeedLevelAndSkill) {
+  const ScoreCase c = GetParam();
+  StartGame(1);
+  // Levels are set as the level-ups leave them, so the question of that level is picked.
+  Current().level = c.level;
+  Current().questionNumber = static_cast<int16_t>(c.level == 0 ? 0 : c.level == 1 ? 15 : 30);
+  Current().skill = static_cast<int16_t>(c.skillCategory ? c.level == 0 ? 3 : c.level == 1 ? 1 : 2 : 4);
+  Answer(true, c.tenths);
+  EXPECT_TRUE(resultRight);
+  EXPECT_EQ(points, c.points);
+  EXPECT_EQ(Current().score, c.points);
+  EXPECT_EQ(Current().rightAnswers, 1);
+  EXPECT_EQ(clickedAnswer, kRight);
+  EXPECT_EQ(ResultPicture(), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuizScoreTest,
+    ::testing::Values(ScoreCase{0, 0, false, 550, "welldone"}, ScoreCase{14, 0, false, 550, "welldone"},
+                      ScoreCase{15, 0, false, 500, "welldone"}, ScoreCase{149, 0, false, 100, "welldone"},
+                      ScoreCase{150, 0, false, 50, "welldone"}, ScoreCase{0, 0, true, 1100, "wow"},
+                      ScoreCase{60, 1, false, 700, "welldone"}, ScoreCase{0, 1, false, 1100, "wow"},
+                      ScoreCase{105, 2, false, 600, "welldone"}, ScoreCase{90, 2, false, 750, "welldone"},
+                      ScoreCase{0, 2, true, 3300, "wow"}),
+    [](const ::testing::TestParamInfo<ScoreCase>& info) {
+      const ScoreCase& c = info.param;
+      return "Tenths" + std::to_string(c.tenths) + "Level" + std::to_string(c.level) + (c.skillCategory ? "Skill" : "");
+    });
+
+TEST_F(QuizRoundTest, WrongAnswerCostsALifeAndThePenaltyOnlyInTheSkillCategory) {
+  StartGame(1);
+  Current().score = 600;
+  Current().skill = 3;  // the Easy fixture questions are geography
+  Answer(false);
+  EXPECT_TRUE(resultWrong);
+  EXPECT_EQ(points, -1000);
+  EXPECT_EQ(Current().score, 0) << "a score never goes below 0";
+  EXPECT_EQ(Current().lives, 2);
+  EXPECT_EQ(ResultPicture(), "incorrect");
+
+  FinishResult();
+  Current().score = 600;
+  Current().skill = 1;
+  Answer(false);
+  EXPECT_EQ(points, 0);
+  EXPECT_EQ(Current().score, 600);
+  EXPECT_EQ(Current().lives, 1);
+
+  FinishResult();
+  Answer(false);
+  EXPECT_EQ(Current().lives, 0);
+  EXPECT_EQ(ResultPicture(), "youlose");
+  FinishResult();
+  EXPECT_EQ(gameState, kTitleScreen) << "a one-player game ends straight on the title";
+  EXPECT_FALSE(resultsShown);
+}
+
+struct LastQuestionCase {
+  const char* how;
+  int16_t lives;
+  const char* picture;
+};
+
+class LastQuestionTest : public QuizRoundTest, public ::testing::WithParamInterface<LastQuestionCase> {};
+
+TEST_P(LastQuestionTest, EveryOutcomeOfQuestion45EndsThePlayersGame) {
+  const LastQuestionCase c = GetParam();
+  StartGame(1);
+  Current().level = 2;
+  Current().questionNumber = 44;
+  Current().lives = c.lives;
+  Frame();
+  ASSERT_EQ(Current().questionNumber, 45);
+  ASSERT_GE(puzzleKind, 0) << "question 45 is a photo puzzle";
+  if (std::strcmp(c.how, "time-out") == 0) {
+    Elapse(15001);
+    Frame();
+    EXPECT_TRUE(resultTimeout);
+  } else {
+    Click(std::strcmp(c.how, "right") == 0 ? kRight : 4);
+  }
+  EXPECT_EQ(Current().lives, 0);
+  EXPECT_EQ(ResultPicture(), c.picture);
+  FinishResult();
+  EXPECT_EQ(gameState, kTitleScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, LastQuestionTest,
+                         ::testing::Values(LastQuestionCase{"right", 2, "endgame"},
+                                           LastQuestionCase{"wrong", 2, "endgame"},
+                                           LastQuestionCase{"wrong", 1, "youlose"},
+                                           LastQuestionCase{"time-out", 3, "endgame"},
+                                           LastQuestionCase{"time-out", 1, "youlose"}),
+                         [](const ::testing::TestParamInfo<LastQuestionCase>& info) {
+                           std::string name = info.param.how;
+                           std::erase(name, '-');
+                           return name + "With" + std::to_string(info.param.lives) + "Lives";
+                         });
+
+TEST_F(QuizRoundTest, TimeOutComesOnlyToAQuestionBeingAsked) {
+  StartGame(1);
+  Frame();
+  ASSERT_TRUE(asking);
+  Elapse(14000);
+  Frame();
+  EXPECT_FALSE(resultTimeout);
+  Elapse(1100);
+  Frame();
+  EXPECT_TRUE(resultTimeout);
+  EXPECT_FALSE(asking);
+  EXPECT_EQ(Current().lives, 2);
+
+  // The window standing still for a long while between questions costs nothing.
+  Elapse(3001);
+  Frame();
+  ASSERT_TRUE(between);
+  Elapse(60000);
+  Frame();
+  EXPECT_FALSE(resultTimeout);
+  EXPECT_EQ(Current().lives, 2);
+}
+
+TEST_F(QuizRoundTest, ExtraLifeComesAtTheNextPickOnceForEachThreshold) {
+  StartGame(1);
+  Current().score = 9990;
+  Answer(true, 0);
+  EXPECT_EQ(Current().lives, 3) << "not at once";
+  FinishResult();
+  Frame();
+  EXPECT_EQ(Current().lives, 4);
+  EXPECT_EQ(Current().extraLivesAwarded, 1);
+
+  // Falling below the threshold and passing it again gives nothing more.
+  Current().score = 9000;
+  Click(4);
+  FinishResult();
+  Current().score = 12000;
+  Frame();
+  EXPECT_EQ(Current().lives, 3);
+
+  // A score over every threshold still gives one life a pick.
+  Current().score = 70000;
+  Click(kRight);
+  for (int pick = 0; pick < 6; ++pick) {
+    FinishResult();
+    Frame();
+    if (!asking) break;
+    Click(kRight);
+  }
+  EXPECT_EQ(Current().extraLivesAwarded, 6);
+  EXPECT_EQ(Current().lives, 3 + 5);
+}
+
+TEST_F(QuizRoundTest, JollyHidesTwoWrongAnswersAndComesBackAfterAMiss) {
+  StartGame(1);
+  for (int trial = 0; trial < 10; ++trial) {
+    Frame();
+    ASSERT_TRUE(asking);
+    Click(5);
+    EXPECT_TRUE(jollyUsed);
+    EXPECT_TRUE(jollyAnimating);
+    EXPECT_EQ(imageSlots[4].frame, 0) << "the animation starts from its first frame";
+    EXPECT_LE(buttons[5].enabled, 0);
+    int hidden = 0;
+    for (int a = 1; a <= 4; ++a) {
+      if (!answerShown[a - 1]) {
+        ++hidden;
+        EXPECT_NE(a, kRight);
+        EXPECT_EQ(buttons[a].enabled, -1);
+      }
+    }
+    EXPECT_EQ(hidden, 2);
+    Click(5);
+    int stillShown = 0;
+    for (uint8_t shown : answerShown) stillShown += shown;
+    EXPECT_EQ(stillShown, 2) << "once a question";
+
+    int16_t wrong = 1;
+    while (wrong == kRight || !answerShown[wrong - 1]) ++wrong;
+    Click(wrong);
+    ASSERT_TRUE(resultWrong);
+    EXPECT_FALSE(jollyUsed) << "a one-player miss gives the jolly back";
+    EXPECT_FALSE(jollyAnimating);
+    EXPECT_EQ(imageSlots[4].frame, 0);
+    EXPECT_GT(buttons[5].enabled, 0);
+    Current().lives = 3;
+    FinishResult();
+  }
+}
+
+TEST_F(QuizRoundTest, LevelUpsLeaveForTheNewLevelScreenBeforeQuestions15And30) {
+  StartGame(1);
+  Current().questionNumber = 14;
+  Frame();
+  EXPECT_EQ(gameState, kNewLevelScreen);
+  EXPECT_EQ(Current().level, 1);
+  EXPECT_EQ(Current().questionNumber, 14);
+  SwitchScreen(kQuizScreen);
+  Frame();
+  EXPECT_EQ(Current().questionNumber, 15);
+  EXPECT_GE(curQuestion, normalCount) << "question 15 is a puzzle";
+
+  Current().questionNumber = 29;
+  Current().level = 1;
+  asking = 0;
+  Frame();
+  EXPECT_EQ(gameState, kNewLevelScreen);
+  EXPECT_EQ(Current().level, 2);
+  SwitchScreen(kQuizScreen);
+  Frame();
+  EXPECT_EQ(Current().questionNumber, 30);
+  Current().questionNumber = 31;
+  asking = 0;
+  Frame();
+  EXPECT_GE(curQuestion, 2 * kNormalPerLevel) << "a Hard question";
+  EXPECT_LT(curQuestion, 3 * kNormalPerLevel);
+}
+
+TEST_F(QuizRoundTest, DebugJumpHoldsEveryQuestionAt41Hard) {
+  StartGame(1);
+  debugJump = 1;
+  for (int q = 0; q < 3; ++q) {
+    Answer(true);
+    EXPECT_EQ(Current().questionNumber, 41);
+    EXPECT_EQ(Current().level, 2);
+    FinishResult();
+  }
+}
+
+TEST_F(QuizRoundTest, TurnPassesOverPlayersWithoutLivesThroughTheNewLevelScreen) {
+  StartGame(3);
+  players[1].lives = 0;
+  Answer(false);
+  FinishResult();
+  EXPECT_EQ(gameState, kNewLevelScreen);
+  EXPECT_EQ(curPlayer, 2);
+  SwitchScreen(kQuizScreen);
+  Click(0);  // the between panel of the new turn
+  Answer(false);
+  FinishResult();
+  EXPECT_EQ(curPlayer, 0);
+
+  // A right answer keeps the turn.
+  SwitchScreen(kQuizScreen);
+  Click(0);
+  Answer(true);
+  FinishResult();
+  EXPECT_EQ(gameState, kQuizScreen);
+  EXPECT_EQ(curPlayer, 0);
+
+  // With only one player left the turn still passes through the new-level screen.
+  players[2].lives = 0;
+  Answer(false);
+  FinishResult();
+  EXPECT_EQ(gameState, kNewLevelScreen);
+  EXPECT_EQ(curPlayer, 0);
+}
+
+TEST_F(QuizRoundTest, SeveralPlayersEndOnTheRankedResultsAndTheNextGameOpensWithThePanel) {
+  StartGame(3);
+  players[0].score = 100;
+  players[1].score = 100;
+  players[2].score = 200;
+  players[1].lives = players[2].lives = 0;
+  players[1].questionNumber = players[2].questionNumber = 1;  // as player 1 after this answer
+  players[0].lives = 1;
+  Answer(false);
+  FinishResult();
+  EXPECT_EQ(gameState, kTitleScreen);
+  EXPECT_TRUE(resultsShown);
+  EXPECT_STREQ(players[0].name, "Player 3");
+  EXPECT_STREQ(players[1].name, "Player 2");
+  EXPECT_STREQ(players[2].name, "Player 1");
+
+  StartGame(1);
+  EXPECT_TRUE(between) << "a later game opens with the between panel";
+  Frame();
+  EXPECT_FALSE(asking) << "and waits for a click before question 1";
+  Click(0);
+  Frame();
+  EXPECT_TRUE(asking);
+  EXPECT_EQ(Current().questionNumber, 1);
+}
+
+TEST_F(QuizRoundTest, RankingByScoreThenQuestionNumber) {
+  numPlayers = 2;
+  players[0] = {-1, 500, 0, 0, 10, 0, 0, "Player 1"};
+  players[1] = {-1, 700, 0, 0, 10, 0, 0, "Player 2"};
+  SortPlayers();
+  EXPECT_STREQ(players[0].name, "Player 2");
+  players[0] = {-1, 300, 0, 0, 10, 0, 0, "Player 1"};
+  players[1] = {-1, 300, 0, 0, 12, 0, 0, "Player 2"};
+  SortPlayers();
+  EXPECT_STREQ(players[0].name, "Player 2") << "equal scores: the further player first";
+}
+
+TEST_F(QuizRoundTest, PuzzlesAreEveryFifthQuestionAndStayUsedAcrossGames) {
+  StartGame(1);
+  std::map<int, int> asked;
+  for (int16_t n = 1; n <= 45; ++n) {
+    const int16_t level = n <= 14 ? 0 : n <= 29 ? 1 : 2;
+    ASSERT_TRUE(PickQuestion(level, n));
+    const bool puzzle = curQuestion >= normalCount;
+    EXPECT_EQ(puzzle, n % 5 == 0) << "question " << n;
+    if (puzzle) {
+      EXPECT_EQ(category, -1);
+      EXPECT_GE(puzzleKind, 0);
+    } else {
+      EXPECT_EQ(puzzleKind, -1);
+      EXPECT_EQ(curQuestion / kNormalPerLevel, level) << "question " << n;
+    }
+    ++asked[curQuestion];
+  }
+  // Six puzzles for nine puzzle numbers: all six are used before any comes round again.
+  for (int i = 0; i < kPuzzles; ++i) EXPECT_GE(asked[normalCount + i], 1);
+  ResetRound();
+  for (int i = 0; i < normalCount; ++i) EXPECT_FALSE(questionUsed[i]);
+  int usedPuzzles = 0;
+  for (int i = 0; i < kPuzzles; ++i) usedPuzzles += questionUsed[normalCount + i];
+  EXPECT_GT(usedPuzzles, 0) << "puzzles stay used for the whole run";
+}
+
+TEST_F(QuizRoundTest, TilesNeverUncoverMoreThanSevenCells) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::srand(seed);
+    do {
+      ASSERT_TRUE(PickQuestion(0, 5));
+    } while (puzzleKind != 2);
+    int uncovered = 0;
+    for (const auto& column : tiles)
+      for (int16_t v : column) {
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, 5);
+        uncovered += v > 0;
+      }
+    EXPECT_LE(uncovered, 7) << "seed " << seed;
+  }
+}
+
+TEST_F(QuizRoundTest, MissingKindsOfQuestionFallBackAndAnEmptyTableEndsTheGame) {
+  puzzleCount = 0;
+  ASSERT_TRUE(PickQuestion(1, 10));
+  EXPECT_EQ(puzzleKind, -1) << "no puzzles: a normal question";
+  EXPECT_EQ(curQuestion / kNormalPerLevel, 1);
+
+  for (int i = 0; i < kNormalPerLevel; ++i) FillQuestion(i, "M-Geo");
+  ASSERT_TRUE(PickQuestion(0, 1));
+  EXPECT_NE(std::strstr(questionTable[curQuestion].tag, "M-"), nullptr) << "no Easy questions: another level's";
+
+  StartGame(1);
+  normalCount = 0;
+  EXPECT_FALSE(PickQuestion(0, 1));
+  Frame();
+  EXPECT_EQ(gameState, kTitleScreen);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Packs the question sources into the game's question files.
+
+    python3 tools/packer/packer.py           writes content/data/english, italian, spanish
+    python3 tools/packer/packer.py --check   only tells whether those files are up to date
+
+content/questions/<language>.txt holds the normal questions, one a line:
+    LEVEL | CAT | question | answer1 | answer2 | answer3 | answer4 | right | photo
+and <language>-puzzles.txt the photo puzzles:
+    Puzzl | question | answer1 | answer2 | answer3 | answer4 | right | photo
+UTF-8, '#' lines and blank lines ignored; photo "-" for none. Nothing is written while any
+line is refused; every refusal is printed as file:line: reason.
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from font import Font  # noqa: E402
+from records import LANGUAGES, pack_file  # noqa: E402
+from sources import (CATEGORIES, LEVELS, Checker, PhotoFolder, Problems,  # noqa: E402
+                     read_source, refuse_duplicates)
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def shown(path):
+    relative = os.path.relpath(path, ROOT)
+    return path if relative.startswith("..") else relative
+
+
+def read_block(path, puzzle, capacity, what, checker, problems):
+    if not os.path.exists(path):
+        print(f"{shown(path)}: missing, no {what} packed", file=sys.stderr)
+        return []
+    questions = read_source(path, shown(path), puzzle, checker, problems)
+    if len(questions) > capacity:
+        problems.add(questions[capacity].where,
+                     f"more than the {capacity} {what} the file holds")
+    return questions
+
+
+def counts(name, normal, puzzles, records, normal_count):
+    """The table of what a language's file holds, by level and category."""
+    lines = [f"{name}: {len(normal)} of {normal_count} normal questions, "
+             f"{len(puzzles)} of {records - normal_count} puzzles",
+             "      " + "".join(f"{c:>6}" for c in CATEGORIES)]
+    for level in LEVELS:
+        row = [sum(q.tag == f"{level}-{c}" for q in normal) for c in CATEGORIES]
+        lines.append(f"{level:>6}" + "".join(f"{n:>6}" for n in row))
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--check", action="store_true",
+                        help="compare with the data files instead of writing them")
+    parser.add_argument("--questions", default=os.path.join(ROOT, "content", "questions"))
+    parser.add_argument("--photos", default=os.path.join(ROOT, "content", "photos"))
+    parser.add_argument("--data", default=os.path.join(ROOT, "content", "data"))
+    parser.add_argument("--widths", default=os.path.join(ROOT, "tools", "fonts", "font2-widths.json"))
+    args = parser.parse_args()
+
+    checker = Checker(Font(args.widths), PhotoFolder(args.photos))
+    problems = Problems()
+    files, tables = {}, []
+    for name, records, normal_count in LANGUAGES:
+        base = os.path.join(args.questions, name)
+        normal = read_block(base + ".txt", False, normal_count, "normal questions",
+                            checker, problems)
+        puzzles = read_block(base + "-puzzles.txt", True, records - normal_count, "puzzles",
+                             checker, problems)
+        refuse_duplicates(normal + puzzles, problems)
+        files[name] = pack_file(normal, puzzles, records, normal_count)
+        tables.append(counts(name, normal, puzzles, records, normal_count))
+
+    if problems.lines:
+        print("\n".join(problems.lines), file=sys.stderr)
+        print(f"{len(problems.lines)} refused; nothing written", file=sys.stderr)
+        return 1
+
+    stale = []
+    for name, data in files.items():
+        path = os.path.join(args.data, name)
+        if args.check:
+            try:
+                with open(path, "rb") as f:
+                    if f.read() == data:
+                        continue
+            except FileNotFoundError:
+                pass
+            stale.append(shown(path))
+        else:
+            os.makedirs(args.data, exist_ok=True)
+            with open(path + ".new", "wb") as f:
+                f.write(data)
+            os.replace(path + ".new", path)
+    if stale:
+        print(f"not what the sources make: {', '.join(stale)}; "
+              "run python3 tools/packer/packer.py", file=sys.stderr)
+        return 1
+    print("\n".join(tables))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
