@@ -88,7 +88,9 @@ TEST_F(WholeGame, LevelUpAfterQuestionFourteen) {
     SCOPED_TRACE("question " + std::to_string(question));
     const bool puzzle = question % 5 == 0;
     ASSERT_NO_FATAL_FAILURE(Answer(puzzle ? kRightInPuzzle : kRightAtEasy, Phase::kRight));
-    if (question < 14) ASSERT_NO_FATAL_FAILURE(NextQuestion());
+    if (question < 14) {
+      ASSERT_NO_FATAL_FAILURE(NextQuestion());
+    }
   }
   ASSERT_NO_FATAL_FAILURE(ExpectPhase(Phase::kBetween));
   display.Click(quiz::kAnywhere.x, quiz::kAnywhere.y);
