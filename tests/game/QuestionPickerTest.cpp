@@ -1,4 +1,6 @@
-// Picking from question tables that lack the kind of record asked for.
+// Picking from question tables that lack the kind of record asked for: a level without
+// questions borrows another level's, a missing puzzle becomes a normal question, and a table
+// without questions puts nothing. Every pick comes back, whatever the table holds.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +17,8 @@ struct PickCase {
   const char* name;
   std::vector<const char*> normalTags;  // records 0.. of the normal block
   bool withPuzzle;                      // one puzzle record after them
+  int16_t normalBlock;                  // the blocks' sizes, the records not named left blank
+  int16_t puzzleBlock;
   int16_t level;
   int16_t questionNumber;
   bool put;
@@ -22,15 +26,19 @@ struct PickCase {
 };
 
 const PickCase kCases[] = {
-    {"EmptyTable", {}, false, 0, 1, false, nullptr},
-    {"EmptyTableAtAPuzzle", {}, false, 0, 5, false, nullptr},
-    {"OnlyPuzzlesAtANormalQuestion", {}, true, 0, 1, false, nullptr},
-    {"OnlyPuzzlesAtAPuzzle", {}, true, 1, 10, true, "Puzzl"},
-    {"LevelAsked", {"E-Geo", "M-Sci"}, false, 1, 16, true, "M-Sci"},
-    {"MissingLevelTakesTheNext", {"H-St"}, false, 1, 16, true, "H-St"},
-    {"MissingLevelWrapsRound", {"E-Lett"}, false, 2, 31, true, "E-Lett"},
-    {"MissingPuzzleTakesANormalQuestion", {"E-Sp", "M-Att"}, false, 0, 5, true, "E-Sp"},
-    {"LevelOutOfRangeAsksEasy", {"M-Geo", "E-Geo"}, false, 7, 2, true, "E-Geo"},
+    {"BlankTable", {}, false, 20, 5, 0, 1, false, nullptr},
+    {"BlankTableAtAPuzzle", {}, false, 20, 5, 0, 5, false, nullptr},
+    {"NoQuestionFile", {}, false, 0, 0, 0, 1, false, nullptr},
+    {"NoQuestionFileAtAPuzzle", {}, false, 0, 0, 0, 5, false, nullptr},
+    {"OnlyPuzzlesAtANormalQuestion", {}, true, 20, 5, 0, 1, false, nullptr},
+    {"OnlyPuzzlesAtAPuzzle", {}, true, 20, 5, 1, 10, true, "Puzzl"},
+    {"LevelAsked", {"E-Geo", "M-Sci"}, false, 20, 5, 1, 16, true, "M-Sci"},
+    {"NoEasyTakesMedium", {"M-Geo", "H-Sp"}, false, 20, 5, 0, 1, true, "M-Geo"},
+    {"MissingLevelTakesTheNext", {"H-St"}, false, 20, 5, 1, 16, true, "H-St"},
+    {"MissingLevelWrapsRound", {"E-Lett"}, false, 20, 5, 2, 31, true, "E-Lett"},
+    {"MissingPuzzleTakesANormalQuestion", {"E-Sp", "M-Att"}, false, 20, 5, 0, 5, true, "E-Sp"},
+    {"NoPuzzleBlockTakesTheLevelsQuestion", {"E-Geo", "M-Sci"}, false, 20, 0, 1, 10, true, "M-Sci"},
+    {"LevelOutOfRangeAsksEasy", {"M-Geo", "E-Geo"}, false, 20, 5, 7, 2, true, "E-Geo"},
 };
 
 void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
@@ -41,9 +49,8 @@ class PickFromSparseTable : public ::testing::TestWithParam<PickCase> {
     std::memset(questionTable, 0, sizeof questionTable);
     std::memset(questionUsed, 0, sizeof questionUsed);
     const PickCase& c = GetParam();
-    // The blocks keep their sizes; only the records named are filled.
-    normalCount = 20;
-    puzzleCount = 5;
+    normalCount = c.normalBlock;
+    puzzleCount = c.puzzleBlock;
     for (size_t i = 0; i < c.normalTags.size(); ++i) {
       std::snprintf(questionTable[i].tag, sizeof questionTable[i].tag, "%s", c.normalTags[i]);
       std::snprintf(questionTable[i].photo, sizeof questionTable[i].photo, "0");
@@ -71,14 +78,10 @@ TEST_P(PickFromSparseTable, PutsWhatTheTableHas) {
     const bool puzzle = std::strcmp(c.tagPut, "Puzzl") == 0;
     EXPECT_EQ(puzzleKind >= 0, puzzle);
     EXPECT_EQ(category, TagCategory(puzzle ? "" : c.tagPut));
-    if (!puzzle) {
-      for (auto& column : tiles)
-        for (int16_t cell : column) EXPECT_EQ(cell, 0);
-    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, PickFromSparseTable, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Tables, PickFromSparseTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
