@@ -19,6 +19,16 @@ constexpr int kWrong = 2;  // wrong at Easy and in a puzzle
 constexpr const char* kService = "/highscores/tavolin/";
 constexpr const char* kTopTenReply = "Joe B.,1100,Ann,900";
 
+// Pixels of the rectangle [x1, x2) x [y1, y2) that are neither of the backdrop's colours:
+// the text drawn there.
+int TextPixels(const Capture& c, int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y < y2 && y < c.height; ++y)
+    for (int x = x1; x < x2 && x < c.width; ++x)
+      count += !c.At(x, y).Near(game_content::kBackTop) && !c.At(x, y).Near(game_content::kBackBelow);
+  return count;
+}
+
 // The request line's target: "GET <target> HTTP/1.1".
 std::string Target(const std::string& head) {
   const size_t start = head.find(' ');
@@ -111,7 +121,8 @@ class OnlineScores : public QuizFixture {
 // A qualifying score: the name entry opens over the round, the name typed (the preset
 // replaced by the first key, capitals with Shift, a letter taken back, a space and a full
 // stop) goes to the service with the score that was asked about, the game then ends on the
-// title, and the top ten fetched from the service shows over it until a click.
+// title, and the top ten fetched from the service shows over it, its names in their rows,
+// until a click.
 TEST_F(OnlineScores, QualifyingScoreIsSubmittedWithTheTypedName) {
   InstallOnline(1);
   SetAskReply("yes");
@@ -151,6 +162,17 @@ TEST_F(OnlineScores, QualifyingScoreIsSubmittedWithTheTypedName) {
   ASSERT_EQ(targets.size(), 3u);
   EXPECT_EQ(targets[2], std::string(kService) + "shown.php");
   ASSERT_NO_FATAL_FAILURE(ExpectPixel(quiz::kOverlayPanel, game_content::kBackBelow, "top ten"));
+  // The service's two names fill the first two rows; the other rows have none.
+  const Capture topTen = display.Grab();
+  for (int row = 0; row < 10; ++row) {
+    const int y = 200 + 32 * row;
+    const int text = TextPixels(topTen, 210, y, 480, y + 28);
+    if (row < 2) {
+      EXPECT_GT(text, 20) << "no name in row " << row + 1;
+    } else {
+      EXPECT_EQ(text, 0) << "a name in row " << row + 1;
+    }
+  }
 
   display.Click(quiz::kAnywhere.x, quiz::kAnywhere.y);
   display.MoveTo(kAwayFromSamples.x, kAwayFromSamples.y);
