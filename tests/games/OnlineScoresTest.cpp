@@ -118,12 +118,21 @@ class OnlineScores : public QuizFixture {
   HttpTestServer server{[this](const std::string& head) { return Serve(head); }};
 };
 
-// A qualifying score: the name entry opens over the round, the name typed (the preset
-// replaced by the first key, capitals with Shift, a letter taken back, a space and a full
-// stop) goes to the service with the score that was asked about, the game then ends on the
-// title, and the top ten fetched from the service shows over it, its names in their rows,
-// until a click.
-TEST_F(OnlineScores, QualifyingScoreIsSubmittedWithTheTypedName) {
+struct TypedNameCase {
+  const char* name;
+  std::vector<const char*> keys;  // before Enter; "shift+k" is k with Shift held
+  const char* sent;               // the name in the submission's query
+};
+
+void PrintTo(const TypedNameCase& c, std::ostream* os) { *os << c.name; }
+
+class OnlineScoresTyped : public OnlineScores, public ::testing::WithParamInterface<TypedNameCase> {};
+
+// A qualifying score: the name entry opens over the round, the name typed goes to the service
+// percent-encoded with the score that was asked about, the game then ends on the title, and
+// the top ten fetched from the service shows over it, its names in their rows, until a click.
+TEST_P(OnlineScoresTyped, QualifyingScoreIsSubmittedWithTheTypedName) {
+  const TypedNameCase& c = GetParam();
   InstallOnline(1);
   SetAskReply("yes");
   ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
@@ -140,17 +149,20 @@ TEST_F(OnlineScores, QualifyingScoreIsSubmittedWithTheTypedName) {
   EXPECT_LE(std::stoi(score), 1100) << "two right answers at Easy";
 
   display.MoveTo(quiz::kAnywhere.x, quiz::kAnywhere.y);  // the keys go to the window under the pointer
-  ShiftKey("j");
-  for (const char* key : {"o", "x", "BackSpace", "e", "space"}) display.Key(key);
-  ShiftKey("b");
-  display.Key("period");
+  for (const std::string key : c.keys) {
+    if (key.rfind("shift+", 0) == 0) {
+      ShiftKey(key.substr(6));
+    } else {
+      display.Key(key);
+    }
+  }
   ASSERT_NO_FATAL_FAILURE(ExpectPhase(Phase::kNameEntry)) << "the entry ended before Enter";
   EXPECT_EQ(server.Requests().size(), 1u) << "sent before Enter";
   display.Key("Return");
 
   targets = WaitForRequests(2);
   ASSERT_EQ(targets.size(), 2u);
-  EXPECT_EQ(targets[1], std::string(kService) + "scoresubmit.php?name=Joe%20B.&score=" + score);
+  EXPECT_EQ(targets[1], std::string(kService) + "scoresubmit.php?name=" + c.sent + "&score=" + score);
 
   display.MoveTo(kAwayFromSamples.x, kAwayFromSamples.y);
   ASSERT_NO_FATAL_FAILURE(ExpectScreen(GameScreen::kTitle));
@@ -180,6 +192,18 @@ TEST_F(OnlineScores, QualifyingScoreIsSubmittedWithTheTypedName) {
   ASSERT_NO_FATAL_FAILURE(Quit());
   EXPECT_EQ(server.Requests().size(), 3u);
 }
+
+const TypedNameCase kTypedNames[] = {
+    // The preset replaced by the first key, capitals with Shift, a letter taken back, a space
+    // and a full stop.
+    {"CapitalsBackspaceSpaceAndFullStop",
+     {"shift+j", "o", "x", "BackSpace", "e", "space", "shift+b", "period"}, "Joe%20B."},
+    {"EnterAtOnceSendsThePreset", {}, "Your%20Name"},
+    {"BackspaceFirstLeavesNoName", {"BackSpace"}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, OnlineScoresTyped, ::testing::ValuesIn(kTypedNames),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct NoEntryCase {
   const char* name;
