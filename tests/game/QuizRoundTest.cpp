@@ -461,21 +461,16 @@ TEST_F(QuizRoundTest, TilesNeverUncoverMoreThanSevenCells) {
   }
 }
 
-TEST_F(QuizRoundTest, MissingKindsOfQuestionFallBackAndAnEmptyTableEndsTheGame) {
-  puzzleCount = 0;
-  ASSERT_TRUE(PickQuestion(1, 10));
-  EXPECT_EQ(puzzleKind, -1) << "no puzzles: a normal question";
-  EXPECT_EQ(curQuestion / kNormalPerLevel, 1);
-
-  for (int i = 0; i < kNormalPerLevel; ++i) FillQuestion(i, "M-Geo");
-  ASSERT_TRUE(PickQuestion(0, 1));
-  EXPECT_NE(std::strstr(questionTable[curQuestion].tag, "M-"), nullptr) << "no Easy questions: another level's";
-
+// The picker's fallbacks for tables without the kind of question needed are in
+// QuestionPickerTest.cpp; here the round's side: nothing to ask ends the game.
+TEST_F(QuizRoundTest, AnEmptyTableEndsTheGameOnTheTitle) {
   StartGame(1);
   normalCount = 0;
-  EXPECT_FALSE(PickQuestion(0, 1));
+  puzzleCount = 0;
   Frame();
   EXPECT_EQ(gameState, kTitleScreen);
+  EXPECT_FALSE(asking);
+  EXPECT_FALSE(resultsShown);
 }
 
 }  // namespace

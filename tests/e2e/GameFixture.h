@@ -1,0 +1,144 @@
+// One run of the real game on a private X server: the program folder, the process, and the
+// windows, with the ways through the screens that the tests share. Coordinates are the
+// screens' own button rectangles; screens are told apart by the plain-coloured pictures of
+// GameContent.h.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/GameContent.h"
+#include "support/GameDisplay.h"
+#include "support/GameProcess.h"
+#include "support/XServer.h"
+
+struct Point {
+  int x, y;
+};
+
+// Middles of buttons, in window pixels.
+namespace launcher {
+constexpr Point kFullScreenBox{77, 182};
+constexpr Point kEnglishBox{37, 242};
+constexpr Point kItalianBox{162, 242};
+constexpr Point kSpanishBox{287, 242};
+constexpr Point kStart{199, 282};
+}  // namespace launcher
+
+namespace title {
+constexpr Point kNewGame{393, 235};
+constexpr Point kTopTen{393, 304};
+constexpr Point kOptions{393, 376};
+constexpr Point kQuit{393, 516};
+}  // namespace title
+
+namespace options {
+constexpr Point kFullScreenBox{185, 235};
+constexpr Point kSubmitOnlineBox{185, 280};
+constexpr Point kShowAnswerBox{185, 325};
+constexpr Point kOk{399, 453};
+constexpr int kMusicBarY = 375;
+constexpr int kEffectsBarY = 408;
+}  // namespace options
+
+constexpr Point kBackButton{95, 120};           // players and skill screens
+constexpr Point kOnePlayer{280, 242};           // players screen
+constexpr Point kFirstSkill{392, 236};          // skill screen
+constexpr Point kAwayFromSamples{700, 80};      // where the pointer hides nothing sampled
+
+enum class GameScreen { kTitle, kPlayers, kOptions, kSkill, kNewLevel, kQuiz };
+
+inline const char* Name(GameScreen screen) {
+  switch (screen) {
+    case GameScreen::kTitle: return "title";
+    case GameScreen::kPlayers: return "players";
+    case GameScreen::kOptions: return "options";
+    case GameScreen::kSkill: return "skill";
+    case GameScreen::kNewLevel: return "new level";
+    case GameScreen::kQuiz: return "quiz";
+  }
+  return "?";
+}
+
+inline void PrintTo(GameScreen screen, std::ostream* os) { *os << Name(screen); }
+
+class GameFixture : public ::testing::Test {
+ protected:
+  struct Mark {
+    Point at;
+    Rgb colour;
+  };
+
+  void SetUp() override {
+    ASSERT_TRUE(server.Started()) << "Xvfb did not start";
+    ASSERT_TRUE(display.Connected());
+  }
+
+  void TearDown() override {
+    game.Kill();
+    if (HasFailure()) std::fprintf(stderr, "game output:\n%s\n", game.Log().c_str());
+  }
+
+  bool Alive() { return game.Running(); }
+
+  void StartLauncher() {
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(display.WaitForWindow(400, 300, [this] { return Alive(); }))
+        << "no launcher window";
+  }
+
+  // Through the launcher's start button to the title screen of the game window.
+  void StartGameWindow() {
+    ASSERT_NO_FATAL_FAILURE(StartLauncher());
+    display.Click(launcher::kStart.x, launcher::kStart.y);
+    ASSERT_TRUE(display.WaitForWindow(800, 600, [this] { return Alive(); })) << "no game window";
+  }
+
+  // The pixels by which each screen is known, with the pictures of GameContent.h.
+  static std::vector<Mark> Marks(GameScreen screen) {
+    using namespace game_content;
+    switch (screen) {
+      case GameScreen::kTitle: return {{{100, 180}, kBackTop}, {{600, 180}, kBackTop}, {{280, 40}, kEmblem}};
+      case GameScreen::kPlayers: return {{{100, 180}, kBackBelow}, {{280, 40}, kEmblem}};
+      case GameScreen::kOptions: return {{{100, 180}, kBackTop}, {{600, 180}, kBackBelow}};
+      case GameScreen::kSkill: return {{{100, 180}, kSkill}};
+      case GameScreen::kNewLevel: return {{{100, 180}, kNewLevel}};
+      case GameScreen::kQuiz: return {{{100, 180}, kQuiz}};
+    }
+    return {};
+  }
+
+  void ExpectScreen(GameScreen screen) {
+    for (const Mark& mark : Marks(screen)) {
+      Rgb seen{};
+      ASSERT_TRUE(display.WaitForColour(mark.at.x, mark.at.y, mark.colour, seen))
+          << Name(screen) << " screen not shown: at (" << mark.at.x << ", " << mark.at.y << ") "
+          << ToString(seen) << " instead of " << ToString(mark.colour);
+    }
+  }
+
+  void ClickAndExpect(Point button, GameScreen screen) {
+    display.Click(button.x, button.y);
+    display.MoveTo(kAwayFromSamples.x, kAwayFromSamples.y);
+    ASSERT_NO_FATAL_FAILURE(ExpectScreen(screen));
+  }
+
+  // From the title to the screen asked for, one player choosing the first skill and going
+  // on into the round.
+  void GoFromTitleTo(GameScreen screen) {
+    if (screen == GameScreen::kTitle) return;
+    if (screen == GameScreen::kOptions) return ClickAndExpect(title::kOptions, GameScreen::kOptions);
+    ASSERT_NO_FATAL_FAILURE(ClickAndExpect(title::kNewGame, GameScreen::kPlayers));
+    if (screen == GameScreen::kPlayers) return;
+    ASSERT_NO_FATAL_FAILURE(ClickAndExpect(kOnePlayer, GameScreen::kSkill));
+    if (screen == GameScreen::kSkill) return;
+    ASSERT_NO_FATAL_FAILURE(ClickAndExpect(kFirstSkill, GameScreen::kNewLevel));
+    if (screen == GameScreen::kNewLevel) return;
+    ASSERT_NO_FATAL_FAILURE(ClickAndExpect({400, 300}, GameScreen::kQuiz));
+  }
+
+  XServer server;  // first: the others live on it
+  GameProcess game;
+  GameDisplay display;
+};

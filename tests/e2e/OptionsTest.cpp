@@ -1,0 +1,106 @@
+// The options screen of the real program: its boxes, its volume bars and OK, as "prefs"
+// stores them.
+#include <gtest/gtest.h>
+
+#include "e2e/GameFixture.h"
+
+using game_content::PrefsRecord;
+
+namespace {
+
+class Options : public GameFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
+    game_content::InstallScreenPictures(game);
+    game.WriteFile("prefs", PrefsRecord{.windowMode = 1}.Bytes());
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow());
+    display.MoveTo(kAwayFromSamples.x, kAwayFromSamples.y);
+    ASSERT_NO_FATAL_FAILURE(ExpectScreen(GameScreen::kTitle));
+  }
+
+  // Opens the options screen, clicks the points given, and leaves with OK; "prefs" as then
+  // written.
+  std::vector<uint8_t> Change(const std::vector<Point>& clicks) {
+    ClickAndExpect(title::kOptions, GameScreen::kOptions);
+    for (const Point& p : clicks) display.Click(p.x, p.y);
+    ClickAndExpect(options::kOk, GameScreen::kTitle);
+    return game.ReadFile("prefs");
+  }
+
+  void TearDown() override {
+    display.Key("Escape");
+    EXPECT_EQ(game.WaitForExit(), 0);
+    GameFixture::TearDown();
+  }
+};
+
+// The volume from a press at x: (x - 330) / 2.2, truncated and kept within 0 to 100; the
+// quotient at 440 and at 550 lies a hair below 50 and 100.
+TEST_F(Options, VolumeBarsSetTheVolumeFromThePointer) {
+  const struct {
+    int x, volume;
+  } cases[] = {{325, 0}, {330, 0}, {332, 0}, {333, 1}, {400, 31}, {440, 49}, {441, 50}, {549, 99}, {550, 99}};
+  PrefsRecord expected{.effectsVolume = 90, .musicVolume = 60, .windowMode = 1};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("x " + std::to_string(c.x));
+    expected.musicVolume = c.volume;
+    EXPECT_EQ(Change({{c.x, options::kMusicBarY}}), expected.Bytes()) << "music bar";
+    expected.effectsVolume = c.volume;
+    EXPECT_EQ(Change({{c.x, options::kEffectsBarY}}), expected.Bytes()) << "effects bar";
+  }
+}
+
+// Outside the bars' regions (x 325 to 550, y 365 to 385 and 393 to 423) a press sets nothing.
+TEST_F(Options, PressesBesideTheBarsChangeNoVolume) {
+  const PrefsRecord unchanged{.effectsVolume = 90, .musicVolume = 60, .windowMode = 1};
+  EXPECT_EQ(Change({{324, options::kMusicBarY}, {551, options::kMusicBarY}, {400, 364},
+                    {400, 389}, {551, options::kEffectsBarY}, {400, 424}}),
+            unchanged.Bytes());
+}
+
+TEST_F(Options, BoxesToggleTheirSettingAndOkStoresThem) {
+  using namespace options;
+  const struct {
+    const char* name;
+    std::vector<Point> clicks;
+    int windowMode, submitOnline, showCorrectAnswer;
+  } steps[] = {
+      {"submit online", {kSubmitOnlineBox}, 1, 1, 0},
+      {"show answer", {kShowAnswerBox}, 1, 1, 1},
+      {"both off", {kSubmitOnlineBox, kShowAnswerBox}, 1, 0, 0},
+      {"full screen", {kFullScreenBox}, 0, 0, 0},
+      {"windowed", {kFullScreenBox}, 1, 0, 0},
+      {"full screen twice", {kFullScreenBox, kFullScreenBox}, 1, 0, 0},
+      {"nothing", {}, 1, 0, 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    const PrefsRecord expected{.effectsVolume = 90, .musicVolume = 60, .windowMode = step.windowMode,
+                               .submitOnline = step.submitOnline,
+                               .showCorrectAnswer = step.showCorrectAnswer};
+    EXPECT_EQ(Change(step.clicks), expected.Bytes());
+  }
+}
+
+// The full-screen box switches the running window at once: to the screen's corner, and back
+// to the middle.
+TEST_F(Options, FullScreenBoxSwitchesTheWindowAtOnce) {
+  ClickAndExpect(title::kOptions, GameScreen::kOptions);
+  int x = -1, y = -1;
+  ASSERT_TRUE(display.Position(x, y));
+  EXPECT_EQ(x, (1280 - 800) / 2);
+  EXPECT_EQ(y, (1024 - 600) / 2);
+  display.Click(options::kFullScreenBox.x, options::kFullScreenBox.y);
+  GameDisplay::Sleep(300);
+  ASSERT_TRUE(display.Position(x, y));
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  display.Click(options::kFullScreenBox.x, options::kFullScreenBox.y);
+  GameDisplay::Sleep(300);
+  ASSERT_TRUE(display.Position(x, y));
+  EXPECT_EQ(x, (1280 - 800) / 2);
+  EXPECT_EQ(y, (1024 - 600) / 2);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Whole games of the real program: the ways into the quiz round, its answers and its phases
+// as the screen shows them with the pictures of QuizContent.h.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/GameFixture.h"
+#include "games/QuizContent.h"
+
+namespace quiz {
+
+// Pixels read: inside the photo area clear of every text, on the timer bar, at the middle of
+// the between-questions panel, and on the overlays' panel over the title screen.
+constexpr Point kPhotoArea{260, 240};
+constexpr Point kTimer{60, 290};
+constexpr Point kPanelMiddle{393, 172};
+constexpr Point kOverlayPanel{450, 350};
+
+constexpr Point kAnswers[4] = {{183, 480}, {603, 480}, {183, 553}, {603, 553}};
+// Top-left corners of the answers' buttons.
+constexpr Point kAnswerCorners[4] = {{63, 461}, {483, 461}, {63, 533}, {483, 533}};
+constexpr Point kTwoPlayers{513, 242};  // players screen
+constexpr Point kAnywhere{400, 300};
+
+}  // namespace quiz
+
+enum class Phase { kQuestion, kRight, kWrong, kLost, kTimeOut, kBetween, kNameEntry };
+
+inline const char* Name(Phase phase) {
+  switch (phase) {
+    case Phase::kQuestion: return "question";
+    case Phase::kRight: return "right answer";
+    case Phase::kWrong: return "wrong answer";
+    case Phase::kLost: return "last life lost";
+    case Phase::kTimeOut: return "time-out";
+    case Phase::kBetween: return "between questions";
+    case Phase::kNameEntry: return "name entry";
+  }
+  return "?";
+}
+
+class QuizFixture : public GameFixture {
+ protected:
+  // Everything a whole game reads; `prefs` as the settings file.
+  void Install(const game_content::PrefsRecord& prefs = {.effectsVolume = 90, .musicVolume = 60,
+                                                         .windowMode = 1}) {
+    quiz_content::InstallGame(game, prefs);
+  }
+
+  static bool Shows(const Capture& c, Point at, const Rgb& colour) {
+    return at.x < c.width && at.y < c.height && c.At(at.x, at.y).Near(colour);
+  }
+
+  static bool IsPhase(const Capture& c, Phase phase) {
+    using namespace quiz_content;
+    const auto photo = [&](const Rgb& colour) { return Shows(c, quiz::kPhotoArea, colour); };
+    const bool result = photo(kWellDone) || photo(kWow) || photo(kIncorrect) || photo(kYouLose) ||
+                        photo(kEndGame);
+    switch (phase) {
+      case Phase::kQuestion: return Shows(c, quiz::kTimer, kTimerBar) && !result;
+      case Phase::kRight: return photo(kWellDone) || photo(kWow);
+      case Phase::kWrong: return photo(kIncorrect);
+      case Phase::kLost: return photo(kYouLose);
+      case Phase::kTimeOut: return photo(kQuizBack);
+      case Phase::kBetween: return Shows(c, quiz::kPanelMiddle, kPanel);
+      // The round stands still behind the name entry: no result picture, no timer, no panel.
+      case Phase::kNameEntry:
+        return photo({0, 0, 0}) && Shows(c, quiz::kTimer, kQuizBack) &&
+               !Shows(c, quiz::kPanelMiddle, kPanel);
+    }
+    return false;
+  }
+
+  // Waits until the round shows `phase`; fails the test, saying what was seen, when it does not.
+  void ExpectPhase(Phase phase, int ms = 8000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    Capture last;
+    do {
+      last = display.Grab();
+      if (IsPhase(last, phase)) return;
+      GameDisplay::Sleep(30);
+    } while (std::chrono::steady_clock::now() < end && Alive());
+    const auto at = [&](Point p) {
+      return p.x < last.width && p.y < last.height ? ToString(last.At(p.x, p.y)) : std::string("none");
+    };
+    FAIL() << Name(phase) << " not shown" << (Alive() ? "" : " (the game has ended)")
+           << ": photo area " << at(quiz::kPhotoArea) << ", timer " << at(quiz::kTimer)
+           << ", panel " << at(quiz::kPanelMiddle);
+  }
+
+  void ExpectPixel(Point at, const Rgb& colour, const char* what) {
+    Rgb seen{};
+    ASSERT_TRUE(display.WaitForColour(at.x, at.y, colour, seen, 3000))
+        << what << ": at (" << at.x << ", " << at.y << ") " << ToString(seen) << " instead of "
+        << ToString(colour);
+  }
+
+  // From the launcher through the players and skill screens to the first new-level screen;
+  // every player takes the first skill.
+  void StartToNewLevel(int players) {
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow());
+    ASSERT_NO_FATAL_FAILURE(ExpectScreen(GameScreen::kTitle));
+    ASSERT_NO_FATAL_FAILURE(ClickAndExpect(title::kNewGame, GameScreen::kPlayers));
+    ASSERT_NO_FATAL_FAILURE(
+        ClickAndExpect(players == 1 ? kOnePlayer : quiz::kTwoPlayers, GameScreen::kSkill));
+    for (int p = 1; p < players; ++p) ASSERT_NO_FATAL_FAILURE(ClickAndExpect(kFirstSkill, GameScreen::kSkill));
+    ASSERT_NO_FATAL_FAILURE(ClickAndExpect(kFirstSkill, GameScreen::kNewLevel));
+  }
+
+  // The first game of the run: its first question comes at once.
+  void StartGame(int players) {
+    ASSERT_NO_FATAL_FAILURE(StartToNewLevel(players));
+    display.Click(quiz::kAnywhere.x, quiz::kAnywhere.y);
+    ASSERT_NO_FATAL_FAILURE(ExpectPhase(Phase::kQuestion));
+  }
+
+  // Clicks answer 1 to 4 of the question shown and waits for its result.
+  void Answer(int answer, Phase result) {
+    const Point at = quiz::kAnswers[answer - 1];
+    display.Click(at.x, at.y);
+    ASSERT_NO_FATAL_FAILURE(ExpectPhase(result)) << "after answer " << answer;
+  }
+
+  // After a result: the panel spins in (the result takes three seconds), and a click puts the
+  // next question.
+  void NextQuestion() {
+    ASSERT_NO_FATAL_FAILURE(ExpectPhase(Phase::kBetween));
+    display.Click(quiz::kAnywhere.x, quiz::kAnywhere.y);
+    ASSERT_NO_FATAL_FAILURE(ExpectPhase(Phase::kQuestion));
+  }
+
+  // After a miss in a game of several players: the next player's new-level screen, then the
+  // panel, then that player's question.
+  void NextPlayer() {
+    ASSERT_NO_FATAL_FAILURE(ExpectScreen(GameScreen::kNewLevel));
+    display.Click(quiz::kAnywhere.x, quiz::kAnywhere.y);
+    ASSERT_NO_FATAL_FAILURE(NextQuestion());
+  }
+
+  void Quit() {
+    display.Key("Escape");
+    EXPECT_EQ(game.WaitForExit(), 0);
+  }
+};
