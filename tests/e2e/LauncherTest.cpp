@@ -2,6 +2,11 @@
 // close box store in "prefs", and which window follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "e2e/GameFixture.h"
 
 using game_content::PrefsRecord;
@@ -100,5 +105,131 @@ TEST_P(LauncherChoice, IsStoredAndTheGameWindowOpens) {
 
 INSTANTIATE_TEST_SUITE_P(E2e, LauncherChoice, ::testing::ValuesIn(kChoiceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// How the game window opens: windowed in the middle of the screen with a border, or full
+// screen without one (the test's X server cannot change its display mode, so the full-screen
+// window's place says nothing).
+struct WindowModeCase {
+  const char* name;
+  bool prefsExists;
+  PrefsRecord before;
+  std::vector<Point> clicks;
+  bool windowed;
+};
+
+const WindowModeCase kWindowModeCases[] = {
+    {"NoPrefsFullScreen", false, {}, {}, false},
+    {"NoPrefsUnticked", false, {}, {launcher::kFullScreenBox}, true},
+    {"WindowedKept", true, {.windowMode = 1}, {}, true},
+    {"WindowModeTwoIsWindowed", true, {.windowMode = 2}, {}, true},
+    {"WindowedTicked", true, {.windowMode = 1}, {launcher::kFullScreenBox}, false},
+};
+
+void PrintTo(const WindowModeCase& c, std::ostream* os) { *os << c.name; }
+
+class LauncherWindowMode : public GameFixture, public ::testing::WithParamInterface<WindowModeCase> {};
+
+TEST_P(LauncherWindowMode, GameWindowOpensWindowedOrFullScreen) {
+  const WindowModeCase& c = GetParam();
+  if (c.prefsExists) game.WriteFile("prefs", c.before.Bytes());
+  ASSERT_NO_FATAL_FAILURE(StartLauncher());
+  for (const Point& box : c.clicks) display.Click(box.x, box.y);
+  display.Click(launcher::kStart.x, launcher::kStart.y);
+  ASSERT_TRUE(display.WaitForWindow(800, 600, [this] { return Alive(); })) << "no game window";
+  int x = -1, y = -1;
+  ASSERT_TRUE(display.Position(x, y));
+  EXPECT_EQ(display.Borderless(), !c.windowed);
+  if (c.windowed) {
+    EXPECT_EQ(x, (1280 - 800) / 2);
+    EXPECT_EQ(y, (1024 - 600) / 2);
+  }
+  display.Key("Escape");
+  EXPECT_EQ(game.WaitForExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, LauncherWindowMode, ::testing::ValuesIn(kWindowModeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The language chosen in the launcher sets the title's help texts: Italian changes the help of
+// new game and the second line of top ten's; English and Spanish both show the English ones,
+// and the help of options is the same in every language. Each text is known by the span of
+// its letters over the plain background.
+class TitleLanguage : public ::testing::Test {
+ protected:
+  struct Span {
+    int left = -1, right = -1;
+    bool operator==(const Span&) const = default;
+  };
+  struct HelpLook {
+    Span newGame, topTenSecondLine, options;
+  };
+
+  static Span Ink(const Capture& shot, int top) {
+    Span span;
+    for (int y = top; y < top + 20; ++y)
+      for (int x = 0; x < shot.width; ++x)
+        if (!shot.At(x, y).Near(game_content::kBackTop, 40)) {
+          if (span.left < 0 || x < span.left) span.left = x;
+          span.right = std::max(span.right, x);
+        }
+    return span;
+  }
+
+  // One run of the game with the language box given: the help lines of the title's buttons.
+  static void Look(Point languageBox, HelpLook& look) {
+    GameProcess game;
+    GameDisplay display;
+    ASSERT_TRUE(display.Connected());
+    game_content::InstallScreenPictures(game);
+    game.WriteFile("prefs", PrefsRecord{.windowMode = 1}.Bytes());
+    ASSERT_TRUE(game.Start());
+    const auto alive = [&game] { return game.Running(); };
+    ASSERT_TRUE(display.WaitForWindow(400, 300, alive)) << "no launcher window";
+    display.Click(languageBox.x, languageBox.y);
+    display.Click(launcher::kStart.x, launcher::kStart.y);
+    ASSERT_TRUE(display.WaitForWindow(800, 600, alive)) << "no game window";
+    const auto help = [&](Point button, int top) {
+      display.MoveTo(button.x, button.y);
+      // The button's look shows that the pointer is taken; the help is drawn in that frame too.
+      Rgb seen{};
+      EXPECT_TRUE(display.WaitForColour(270, button.y + 12, game_content::kTitleButtons, seen));
+      EXPECT_TRUE(display.WaitForFrames(2));
+      return Ink(display.Grab(), top);
+    };
+    look.newGame = help(title::kNewGame, 150);
+    look.topTenSecondLine = help(title::kTopTen, 175);
+    look.options = help(title::kOptions, 150);
+    display.Key("Escape");
+    EXPECT_EQ(game.WaitForExit(), 0);
+    if (::testing::Test::HasFailure()) std::fprintf(stderr, "game output:\n%s\n", game.Log().c_str());
+  }
+
+  XServer server;
+};
+
+TEST_F(TitleLanguage, ItalianChangesTheHelpOfNewGameAndTopTen) {
+  ASSERT_TRUE(server.Started()) << "Xvfb did not start";
+  HelpLook english, italian, spanish;
+  ASSERT_NO_FATAL_FAILURE(Look(launcher::kEnglishBox, english));
+  ASSERT_NO_FATAL_FAILURE(Look(launcher::kItalianBox, italian));
+  ASSERT_NO_FATAL_FAILURE(Look(launcher::kSpanishBox, spanish));
+  for (const HelpLook* look : {&english, &italian, &spanish}) {
+    EXPECT_GE(look->newGame.left, 0) << "no help for new game";
+    EXPECT_GE(look->topTenSecondLine.left, 0) << "no second help line for top ten";
+    EXPECT_GE(look->options.left, 0) << "no help for options";
+  }
+  // Centred texts of other lengths.
+  EXPECT_NE(italian.newGame, english.newGame);
+  EXPECT_NE(italian.topTenSecondLine, english.topTenSecondLine);
+  EXPECT_EQ(italian.options, english.options);
+  EXPECT_EQ(spanish.newGame, english.newGame);
+  EXPECT_EQ(spanish.topTenSecondLine, english.topTenSecondLine);
+  EXPECT_EQ(spanish.options, english.options);
+  std::fprintf(stderr, "new game %d-%d / %d-%d, top ten %d-%d / %d-%d, options %d-%d / %d-%d\n",
+               english.newGame.left, english.newGame.right, italian.newGame.left, italian.newGame.right,
+               english.topTenSecondLine.left, english.topTenSecondLine.right,
+               italian.topTenSecondLine.left, italian.topTenSecondLine.right, english.options.left,
+               english.options.right, italian.options.left, italian.options.right);
+}
 
 }  // namespace

@@ -2,6 +2,8 @@
 // stores them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "e2e/GameFixture.h"
 
 using game_content::PrefsRecord;
@@ -83,24 +85,26 @@ TEST_F(Options, BoxesToggleTheirSettingAndOkStoresThem) {
   }
 }
 
-// The full-screen box switches the running window at once: to the screen's corner, and back
-// to the middle.
+// The full-screen box switches the running window at once: to the screen's corner without a
+// border, and back to the middle with one.
 TEST_F(Options, FullScreenBoxSwitchesTheWindowAtOnce) {
   ClickAndExpect(title::kOptions, GameScreen::kOptions);
-  int x = -1, y = -1;
-  ASSERT_TRUE(display.Position(x, y));
-  EXPECT_EQ(x, (1280 - 800) / 2);
-  EXPECT_EQ(y, (1024 - 600) / 2);
+  const Point middle{(1280 - 800) / 2, (1024 - 600) / 2};
+  const auto placed = [this](Point at, bool borderless) {
+    int x = -1, y = -1;
+    for (int i = 0; i < 500; ++i) {
+      if (display.Position(x, y) && x == at.x && y == at.y && display.Borderless() == borderless)
+        return true;
+      GameDisplay::Sleep(20);
+    }
+    std::fprintf(stderr, "window at %d, %d, borderless %d\n", x, y, int(display.Borderless()));
+    return false;
+  };
+  EXPECT_TRUE(placed(middle, false));
   display.Click(options::kFullScreenBox.x, options::kFullScreenBox.y);
-  GameDisplay::Sleep(300);
-  ASSERT_TRUE(display.Position(x, y));
-  EXPECT_EQ(x, 0);
-  EXPECT_EQ(y, 0);
+  EXPECT_TRUE(placed({0, 0}, true));
   display.Click(options::kFullScreenBox.x, options::kFullScreenBox.y);
-  GameDisplay::Sleep(300);
-  ASSERT_TRUE(display.Position(x, y));
-  EXPECT_EQ(x, (1280 - 800) / 2);
-  EXPECT_EQ(y, (1024 - 600) / 2);
+  EXPECT_TRUE(placed(middle, false));
 }
 
 }  // namespace
