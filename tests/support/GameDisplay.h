@@ -169,6 +169,19 @@ class GameDisplay {
     return capture;
   }
 
+  // One pixel of the driven window as it is on screen; false when it cannot be read.
+  bool PixelAt(int x, int y, Rgb& colour) const {
+    const auto previous = XSetErrorHandler(IgnoreErrors);
+    XImage* image = XGetImage(display_, window_, x, y, 1, 1, AllPlanes, ZPixmap);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    if (!image) return false;
+    const unsigned long p = XGetPixel(image, 0, 0);
+    colour = {Channel(p, image->red_mask), Channel(p, image->green_mask), Channel(p, image->blue_mask)};
+    XDestroyImage(image);
+    return true;
+  }
+
   // Waits until the pixel at (x, y) of the driven window is near `colour`; the last colour
   // read is left in `last`.
   bool WaitForColour(int x, int y, const Rgb& colour, Rgb& last, int ms = 15000) const {
