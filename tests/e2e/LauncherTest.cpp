@@ -150,6 +150,84 @@ TEST_P(LauncherWindowMode, GameWindowOpensWindowedOrFullScreen) {
 INSTANTIATE_TEST_SUITE_P(E2e, LauncherWindowMode, ::testing::ValuesIn(kWindowModeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The launcher's ticks show the window mode and the language: the full-screen box is ticked
+// for window mode 0 only, one language box for languages 0 to 2 and none for another value;
+// clicks move the ticks at once. The launcher's picture here is plain but for its tick and
+// box tiles, so that a tick is known by its colour.
+struct TickCase {
+  const char* name;
+  bool prefsExists;
+  PrefsRecord before;
+  std::vector<Point> clicks;
+  bool fullScreen, english, italian, spanish;
+};
+
+const TickCase kTickCases[] = {
+    {"NoPrefs", false, {}, {}, true, true, false, false},
+    {"WindowedItalian", true, {.windowMode = 1, .language = 1}, {}, false, false, true, false},
+    {"WindowModeTwoSpanish", true, {.windowMode = 2, .language = 2}, {}, false, false, false, true},
+    {"LanguageThree", true, {.language = 3}, {}, true, false, false, false},
+    {"Clicked", false, {}, {launcher::kFullScreenBox, launcher::kItalianBox}, false, false, true, false},
+    {"ClickedBack", true, {.windowMode = 1, .language = 2},
+     {launcher::kFullScreenBox, launcher::kEnglishBox}, true, true, false, false},
+};
+
+void PrintTo(const TickCase& c, std::ostream* os) { *os << c.name; }
+
+class LauncherTicks : public GameFixture, public ::testing::WithParamInterface<TickCase> {
+ protected:
+  static constexpr Rgb kTick{240, 240, 240};
+  static constexpr Rgb kBox{40, 40, 220};
+};
+
+TEST_P(LauncherTicks, ShowTheWindowModeAndTheLanguage) {
+  const TickCase& c = GetParam();
+  test_pictures::Picture picture = game_content::Plain(512, 512, game_content::kLauncher);
+  const auto fill = [&picture](int left, int top, int right, int bottom, const Rgb& colour) {
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        picture.pixels[size_t(y) * 512 + size_t(x)] = {uint8_t(colour.r), uint8_t(colour.g),
+                                                        uint8_t(colour.b), 255};
+  };
+  fill(5, 305, 26, 328, kTick);   // the tick
+  fill(40, 310, 55, 325, kBox);   // the check box
+  game.WriteFile("gfx/launcher.png", test_pictures::EncodePng(picture, true));
+  if (c.prefsExists) game.WriteFile("prefs", c.before.Bytes());
+  ASSERT_NO_FATAL_FAILURE(StartLauncher());
+  for (const Point& box : c.clicks) display.Click(box.x, box.y);
+  display.MoveTo(390, 5);
+  // Tick pixels clear of the boxes' texts and the pointer: the ticks stand 2 pixels left of
+  // and 8 above their boxes.
+  const struct {
+    const char* what;
+    Point at;
+    bool ticked;
+  } ticks[] = {{"full screen", {70, 169}, c.fullScreen},
+               {"English", {30, 229}, c.english},
+               {"Italian", {155, 229}, c.italian},
+               {"Spanish", {280, 229}, c.spanish}};
+  // One tick shown, then a few frames more, so that every click has been taken.
+  const auto shown = std::find_if(std::begin(ticks), std::end(ticks), [](const auto& t) { return t.ticked; });
+  ASSERT_NE(shown, std::end(ticks));
+  Rgb seen{};
+  ASSERT_TRUE(display.WaitForColour(shown->at.x, shown->at.y, kTick, seen))
+      << shown->what << ": " << ToString(seen);
+  ASSERT_TRUE(display.WaitForFrames(4));
+  const Capture shot = display.Grab();
+  ASSERT_EQ(shot.width, 400);
+  for (const auto& tick : ticks) {
+    const Rgb expected = tick.ticked ? kTick : game_content::kLauncher;
+    EXPECT_TRUE(shot.At(tick.at.x, tick.at.y).Near(expected))
+        << tick.what << ": " << ToString(shot.At(tick.at.x, tick.at.y)) << " instead of "
+        << ToString(expected);
+  }
+  display.Key("Escape");
+  EXPECT_EQ(game.WaitForExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, LauncherTicks, ::testing::ValuesIn(kTickCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The language chosen in the launcher sets the title's help texts: Italian changes the help of
 // new game and the second line of top ten's; English and Spanish both show the English ones,
 // and the help of options is the same in every language. Each text is known by the span of
