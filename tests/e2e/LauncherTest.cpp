@@ -234,24 +234,11 @@ INSTANTIATE_TEST_SUITE_P(E2e, LauncherTicks, ::testing::ValuesIn(kTickCases),
 // its letters over the plain background.
 class TitleLanguage : public ::testing::Test {
  protected:
-  struct Span {
-    int left = -1, right = -1;
-    bool operator==(const Span&) const = default;
-  };
   struct HelpLook {
-    Span newGame, topTenSecondLine, options;
+    InkSpan newGame, topTenSecondLine, options;
   };
 
-  static Span Ink(const Capture& shot, int top) {
-    Span span;
-    for (int y = top; y < top + 20; ++y)
-      for (int x = 0; x < shot.width; ++x)
-        if (!shot.At(x, y).Near(game_content::kBackTop, 40)) {
-          if (span.left < 0 || x < span.left) span.left = x;
-          span.right = std::max(span.right, x);
-        }
-    return span;
-  }
+  static InkSpan Ink(const Capture& shot, int top) { return FindInk(shot, top, 20, {game_content::kBackTop}); }
 
   // One run of the game with the language box given: the help lines of the title's buttons.
   static void Look(Point languageBox, HelpLook& look) {
@@ -303,11 +290,6 @@ TEST_F(TitleLanguage, ItalianChangesTheHelpOfNewGameAndTopTen) {
   EXPECT_EQ(spanish.newGame, english.newGame);
   EXPECT_EQ(spanish.topTenSecondLine, english.topTenSecondLine);
   EXPECT_EQ(spanish.options, english.options);
-  std::fprintf(stderr, "new game %d-%d / %d-%d, top ten %d-%d / %d-%d, options %d-%d / %d-%d\n",
-               english.newGame.left, english.newGame.right, italian.newGame.left, italian.newGame.right,
-               english.topTenSecondLine.left, english.topTenSecondLine.right,
-               italian.topTenSecondLine.left, italian.topTenSecondLine.right, english.options.left,
-               english.options.right, italian.options.left, italian.options.right);
 }
 
 }  // namespace

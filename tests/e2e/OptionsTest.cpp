@@ -2,7 +2,11 @@
 // stores them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "e2e/GameFixture.h"
 
@@ -83,6 +87,53 @@ TEST_F(Options, BoxesToggleTheirSettingAndOkStoresThem) {
                                .showCorrectAnswer = step.showCorrectAnswer};
     EXPECT_EQ(Change(step.clicks), expected.Bytes());
   }
+}
+
+// The help lines show for the region under the pointer, every edge included: the three
+// option lines and the two bars, each with its own text. A text is told by where its letters
+// lie on its line (y 530, 550 or 570); the same text lies in the same place each time.
+TEST_F(Options, HelpShowsForTheRegionUnderThePointer) {
+  ClickAndExpect(title::kOptions, GameScreen::kOptions);
+  enum Help { kNone, kWindowMode, kSubmit, kShowAnswer, kMusic, kEffects };
+  const struct {
+    Point pointer;
+    Help help;
+  } cases[] = {
+      {{400, 214}, kNone},       {{400, 215}, kWindowMode}, {{170, 240}, kWindowMode},
+      {{620, 259}, kWindowMode}, {{169, 240}, kNone},       {{621, 240}, kNone},
+      {{400, 260}, kSubmit},     {{400, 300}, kSubmit},     {{400, 301}, kShowAnswer},
+      {{400, 350}, kShowAnswer}, {{400, 351}, kNone},       {{325, 365}, kMusic},
+      {{550, 385}, kMusic},      {{324, 375}, kNone},       {{551, 375}, kNone},
+      {{400, 386}, kNone},       {{400, 392}, kNone},       {{400, 393}, kEffects},
+      {{550, 423}, kEffects},    {{400, 424}, kNone},
+  };
+  // Which of the lines at y 530, 550 and 570 each help fills.
+  const bool kLines[][3] = {{false, false, false}, {false, true, true}, {false, true, false},
+                            {true, true, false},   {false, true, false}, {false, true, false}};
+  const std::vector<Rgb> backgrounds = {game_content::kBackTop, game_content::kBackBelow};
+  std::map<Help, std::array<InkSpan, 3>> seen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("pointer at " + std::to_string(c.pointer.x) + ", " + std::to_string(c.pointer.y));
+    display.MoveTo(c.pointer.x, c.pointer.y);
+    ASSERT_TRUE(display.WaitForFrames(4));
+    const Capture shot = display.Grab();
+    std::array<InkSpan, 3> lines;
+    for (int line = 0; line < 3; ++line) {
+      lines[size_t(line)] = FindInk(shot, 530 + 20 * line, 20, backgrounds);
+      EXPECT_EQ(!lines[size_t(line)].Empty(), kLines[c.help][line])
+          << "line at y " << 530 + 20 * line << ": " << ToString(lines[size_t(line)]);
+    }
+    const auto [known, first] = seen.emplace(c.help, lines);
+    if (!first) {
+      EXPECT_EQ(known->second, lines) << "another text than before";
+    }
+  }
+  // The texts of the same line differ from help to help.
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_NE(seen[kSubmit][1], seen[kShowAnswer][1]);
+  EXPECT_NE(seen[kSubmit][1], seen[kWindowMode][1]);
+  EXPECT_NE(seen[kMusic][1], seen[kEffects][1]);
+  EXPECT_NE(seen[kMusic][1], seen[kSubmit][1]);
 }
 
 // The full-screen box switches the running window at once: to the screen's corner without a
