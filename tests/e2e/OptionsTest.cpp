@@ -43,19 +43,27 @@ class Options : public GameFixture {
 
 // The volume from a press at x: (x - 330) / 2.2, truncated and kept within 0 to 100; the
 // quotient at 440 and at 550 lies a hair below 50 and 100.
-TEST_F(Options, VolumeBarsSetTheVolumeFromThePointer) {
-  const struct {
-    int x, volume;
-  } cases[] = {{325, 0}, {330, 0}, {332, 0}, {333, 1}, {400, 31}, {440, 49}, {441, 50}, {549, 99}, {550, 99}};
-  PrefsRecord expected{.effectsVolume = 90, .musicVolume = 60, .windowMode = 1};
-  for (const auto& c : cases) {
-    SCOPED_TRACE("x " + std::to_string(c.x));
-    expected.musicVolume = c.volume;
-    EXPECT_EQ(Change({{c.x, options::kMusicBarY}}), expected.Bytes()) << "music bar";
-    expected.effectsVolume = c.volume;
-    EXPECT_EQ(Change({{c.x, options::kEffectsBarY}}), expected.Bytes()) << "effects bar";
-  }
+struct VolumeCase {
+  int x, volume;
+};
+
+const VolumeCase kVolumeCases[] = {{325, 0},  {330, 0},  {332, 0},  {333, 1}, {400, 31},
+                                   {440, 49}, {441, 50}, {549, 99}, {550, 99}};
+
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << "x " << c.x << ", volume " << c.volume; }
+
+class VolumeBars : public Options, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(VolumeBars, SetTheVolumeFromThePointer) {
+  const VolumeCase& c = GetParam();
+  PrefsRecord expected{.effectsVolume = 90, .musicVolume = c.volume, .windowMode = 1};
+  EXPECT_EQ(Change({{c.x, options::kMusicBarY}}), expected.Bytes()) << "music bar";
+  expected.effectsVolume = c.volume;
+  EXPECT_EQ(Change({{c.x, options::kEffectsBarY}}), expected.Bytes()) << "effects bar";
 }
+
+INSTANTIATE_TEST_SUITE_P(E2e, VolumeBars, ::testing::ValuesIn(kVolumeCases),
+                         [](const auto& info) { return "X" + std::to_string(info.param.x); });
 
 // Outside the bars' regions (x 325 to 550, y 365 to 385 and 393 to 423) a press sets nothing.
 TEST_F(Options, PressesBesideTheBarsChangeNoVolume) {
