@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,33 @@ constexpr Point kBackButton{95, 120};           // players and skill screens
 constexpr Point kOnePlayer{280, 242};           // players screen
 constexpr Point kFirstSkill{392, 236};          // skill screen
 constexpr Point kAwayFromSamples{700, 80};      // where the pointer hides nothing sampled
+
+// The columns from the first to the last pixel, in rows top to top + height - 1, that is near
+// none of the background colours: where a line of text lies. {-1, -1} when there is none.
+struct InkSpan {
+  int left = -1, right = -1;
+  bool Empty() const { return left < 0; }
+  bool operator==(const InkSpan&) const = default;
+};
+
+inline InkSpan FindInk(const Capture& shot, int top, int height, const std::vector<Rgb>& backgrounds) {
+  InkSpan span;
+  for (int y = top; y < top + height && y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      const Rgb c = shot.At(x, y);
+      if (std::any_of(backgrounds.begin(), backgrounds.end(), [&c](const Rgb& b) { return c.Near(b, 40); }))
+        continue;
+      if (span.left < 0 || x < span.left) span.left = x;
+      span.right = std::max(span.right, x);
+    }
+  return span;
+}
+
+inline std::string ToString(const InkSpan& s) {
+  return s.Empty() ? "nothing" : std::to_string(s.left) + " to " + std::to_string(s.right);
+}
+
+inline void PrintTo(const InkSpan& s, std::ostream* os) { *os << ToString(s); }
 
 enum class GameScreen { kTitle, kPlayers, kOptions, kSkill, kNewLevel, kQuiz };
 

@@ -1,8 +1,10 @@
 // The 800 by 600 game window of the real program: the title's buttons, Escape and F12.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "e2e/GameFixture.h"
 
@@ -12,6 +14,13 @@ namespace {
 
 class GameWindow : public GameFixture {
  protected:
+  // Waits until the game has written `name` and shown a few frames since, so that the file
+  // is whole; false after 15 s.
+  bool WaitForFile(const std::string& name) {
+    for (int i = 0; i < 1500 && !game.HasFile(name); ++i) GameDisplay::Sleep(10);
+    return game.HasFile(name) && display.WaitForFrames(3);
+  }
+
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
     game_content::InstallScreenPictures(game);
@@ -55,16 +64,30 @@ TEST_F(GameWindow, TitleButtonShowsOverItsRectangleWhileHovered) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("pointer at " + std::to_string(c.pointer.x) + ", " + std::to_string(c.pointer.y));
-    display.MoveTo(c.pointer.x, c.pointer.y);
+    // Each case starts from the button at rest, so that a look left by the case before
+    // cannot pass for this one.
+    display.MoveTo(kAwayFromSamples.x, kAwayFromSamples.y);
     Rgb seen{};
-    const Rgb expected = c.lit ? game_content::kTitleButtons : game_content::kBackTop;
-    EXPECT_TRUE(display.WaitForColour(c.sample.x, c.sample.y, expected, seen, 3000)) << ToString(seen);
+    ASSERT_TRUE(display.WaitForColour(c.sample.x, c.sample.y, game_content::kBackTop, seen))
+        << "still lit away from the buttons: " << ToString(seen);
+    display.MoveTo(c.pointer.x, c.pointer.y);
+    if (c.lit) {
+      EXPECT_TRUE(display.WaitForColour(c.sample.x, c.sample.y, game_content::kTitleButtons, seen))
+          << ToString(seen);
+    } else {
+      // A few frames drawn with the pointer there, and the button still at rest.
+      ASSERT_TRUE(display.WaitForFrames(4));
+      const Capture shot = display.Grab();
+      ASSERT_GT(shot.width, c.sample.x);
+      EXPECT_TRUE(shot.At(c.sample.x, c.sample.y).Near(game_content::kBackTop))
+          << ToString(shot.At(c.sample.x, c.sample.y));
+    }
   }
 }
 
 TEST_F(GameWindow, F12SavesTheScreenAsAJpegOf800By600) {
   display.Key("F12");
-  ASSERT_TRUE(game.HasFile("screenshot.jpg"));
+  ASSERT_TRUE(WaitForFile("screenshot.jpg"));
   const Capture shot = game_content::DecodeJpeg(game.ReadFile("screenshot.jpg"));
   ASSERT_EQ(shot.width, 800);
   ASSERT_EQ(shot.height, 600);
@@ -75,23 +98,26 @@ TEST_F(GameWindow, F12SavesTheScreenAsAJpegOf800By600) {
   EXPECT_EQ(game.WaitForExit(), 0);
 }
 
-// Held, F12 writes the file again in every frame.
+// Held, F12 writes the file again in every frame; released, it writes no more.
 TEST_F(GameWindow, F12HeldRewritesTheScreenshotFrameAfterFrame) {
   const auto path = game.Folder() / "screenshot.jpg";
   std::set<std::filesystem::file_time_type> writes;
   display.Run("keydown F12");
-  for (int i = 0; i < 40; ++i) {
-    GameDisplay::Sleep(15);
+  // Each write is told by its time; the bound only keeps a slow machine from hanging here.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (writes.size() < 5 && std::chrono::steady_clock::now() < end) {
+    GameDisplay::Sleep(3);
     std::error_code missing;
     const auto written = std::filesystem::last_write_time(path, missing);
     if (!missing) writes.insert(written);
   }
   display.Run("keyup F12");
   EXPECT_GE(writes.size(), 5u);
-  GameDisplay::Sleep(200);
+  // Once frames that read the key up have been shown, the file stays as the last one left it.
+  ASSERT_TRUE(display.WaitForFrames(3));
   std::error_code missing;
   const auto last = std::filesystem::last_write_time(path, missing);
-  GameDisplay::Sleep(300);
+  ASSERT_TRUE(display.WaitForFrames(10));
   EXPECT_EQ(std::filesystem::last_write_time(path, missing), last) << "written after the release";
   display.Key("Escape");
   EXPECT_EQ(game.WaitForExit(), 0);

@@ -2,6 +2,12 @@
 // stores them.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "e2e/GameFixture.h"
 
 using game_content::PrefsRecord;
@@ -37,19 +43,27 @@ class Options : public GameFixture {
 
 // The volume from a press at x: (x - 330) / 2.2, truncated and kept within 0 to 100; the
 // quotient at 440 and at 550 lies a hair below 50 and 100.
-TEST_F(Options, VolumeBarsSetTheVolumeFromThePointer) {
-  const struct {
-    int x, volume;
-  } cases[] = {{325, 0}, {330, 0}, {332, 0}, {333, 1}, {400, 31}, {440, 49}, {441, 50}, {549, 99}, {550, 99}};
-  PrefsRecord expected{.effectsVolume = 90, .musicVolume = 60, .windowMode = 1};
-  for (const auto& c : cases) {
-    SCOPED_TRACE("x " + std::to_string(c.x));
-    expected.musicVolume = c.volume;
-    EXPECT_EQ(Change({{c.x, options::kMusicBarY}}), expected.Bytes()) << "music bar";
-    expected.effectsVolume = c.volume;
-    EXPECT_EQ(Change({{c.x, options::kEffectsBarY}}), expected.Bytes()) << "effects bar";
-  }
+struct VolumeCase {
+  int x, volume;
+};
+
+const VolumeCase kVolumeCases[] = {{325, 0},  {330, 0},  {332, 0},  {333, 1}, {400, 31},
+                                   {440, 49}, {441, 50}, {549, 99}, {550, 99}};
+
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << "x " << c.x << ", volume " << c.volume; }
+
+class VolumeBars : public Options, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(VolumeBars, SetTheVolumeFromThePointer) {
+  const VolumeCase& c = GetParam();
+  PrefsRecord expected{.effectsVolume = 90, .musicVolume = c.volume, .windowMode = 1};
+  EXPECT_EQ(Change({{c.x, options::kMusicBarY}}), expected.Bytes()) << "music bar";
+  expected.effectsVolume = c.volume;
+  EXPECT_EQ(Change({{c.x, options::kEffectsBarY}}), expected.Bytes()) << "effects bar";
 }
+
+INSTANTIATE_TEST_SUITE_P(E2e, VolumeBars, ::testing::ValuesIn(kVolumeCases),
+                         [](const auto& info) { return "X" + std::to_string(info.param.x); });
 
 // Outside the bars' regions (x 325 to 550, y 365 to 385 and 393 to 423) a press sets nothing.
 TEST_F(Options, PressesBesideTheBarsChangeNoVolume) {
@@ -83,24 +97,73 @@ TEST_F(Options, BoxesToggleTheirSettingAndOkStoresThem) {
   }
 }
 
-// The full-screen box switches the running window at once: to the screen's corner, and back
-// to the middle.
+// The help lines show for the region under the pointer, every edge included: the three
+// option lines and the two bars, each with its own text. A text is told by where its letters
+// lie on its line (y 530, 550 or 570); the same text lies in the same place each time.
+TEST_F(Options, HelpShowsForTheRegionUnderThePointer) {
+  ClickAndExpect(title::kOptions, GameScreen::kOptions);
+  enum Help { kNone, kWindowMode, kSubmit, kShowAnswer, kMusic, kEffects };
+  const struct {
+    Point pointer;
+    Help help;
+  } cases[] = {
+      {{400, 214}, kNone},       {{400, 215}, kWindowMode}, {{170, 240}, kWindowMode},
+      {{620, 259}, kWindowMode}, {{169, 240}, kNone},       {{621, 240}, kNone},
+      {{400, 260}, kSubmit},     {{400, 300}, kSubmit},     {{400, 301}, kShowAnswer},
+      {{400, 350}, kShowAnswer}, {{400, 351}, kNone},       {{325, 365}, kMusic},
+      {{550, 385}, kMusic},      {{324, 375}, kNone},       {{551, 375}, kNone},
+      {{400, 386}, kNone},       {{400, 392}, kNone},       {{400, 393}, kEffects},
+      {{550, 423}, kEffects},    {{400, 424}, kNone},
+  };
+  // Which of the lines at y 530, 550 and 570 each help fills.
+  const bool kLines[][3] = {{false, false, false}, {false, true, true}, {false, true, false},
+                            {true, true, false},   {false, true, false}, {false, true, false}};
+  const std::vector<Rgb> backgrounds = {game_content::kBackTop, game_content::kBackBelow};
+  std::map<Help, std::array<InkSpan, 3>> seen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("pointer at " + std::to_string(c.pointer.x) + ", " + std::to_string(c.pointer.y));
+    display.MoveTo(c.pointer.x, c.pointer.y);
+    ASSERT_TRUE(display.WaitForFrames(4));
+    const Capture shot = display.Grab();
+    std::array<InkSpan, 3> lines;
+    for (int line = 0; line < 3; ++line) {
+      lines[size_t(line)] = FindInk(shot, 530 + 20 * line, 20, backgrounds);
+      EXPECT_EQ(!lines[size_t(line)].Empty(), kLines[c.help][line])
+          << "line at y " << 530 + 20 * line << ": " << ToString(lines[size_t(line)]);
+    }
+    const auto [known, first] = seen.emplace(c.help, lines);
+    if (!first) {
+      EXPECT_EQ(known->second, lines) << "another text than before";
+    }
+  }
+  // The texts of the same line differ from help to help.
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_NE(seen[kSubmit][1], seen[kShowAnswer][1]);
+  EXPECT_NE(seen[kSubmit][1], seen[kWindowMode][1]);
+  EXPECT_NE(seen[kMusic][1], seen[kEffects][1]);
+  EXPECT_NE(seen[kMusic][1], seen[kSubmit][1]);
+}
+
+// The full-screen box switches the running window at once: to the screen's corner without a
+// border, and back to the middle with one.
 TEST_F(Options, FullScreenBoxSwitchesTheWindowAtOnce) {
   ClickAndExpect(title::kOptions, GameScreen::kOptions);
-  int x = -1, y = -1;
-  ASSERT_TRUE(display.Position(x, y));
-  EXPECT_EQ(x, (1280 - 800) / 2);
-  EXPECT_EQ(y, (1024 - 600) / 2);
+  const Point middle{(1280 - 800) / 2, (1024 - 600) / 2};
+  const auto placed = [this](Point at, bool borderless) {
+    int x = -1, y = -1;
+    for (int i = 0; i < 500; ++i) {
+      if (display.Position(x, y) && x == at.x && y == at.y && display.Borderless() == borderless)
+        return true;
+      GameDisplay::Sleep(20);
+    }
+    std::fprintf(stderr, "window at %d, %d, borderless %d\n", x, y, int(display.Borderless()));
+    return false;
+  };
+  EXPECT_TRUE(placed(middle, false));
   display.Click(options::kFullScreenBox.x, options::kFullScreenBox.y);
-  GameDisplay::Sleep(300);
-  ASSERT_TRUE(display.Position(x, y));
-  EXPECT_EQ(x, 0);
-  EXPECT_EQ(y, 0);
+  EXPECT_TRUE(placed({0, 0}, true));
   display.Click(options::kFullScreenBox.x, options::kFullScreenBox.y);
-  GameDisplay::Sleep(300);
-  ASSERT_TRUE(display.Position(x, y));
-  EXPECT_EQ(x, (1280 - 800) / 2);
-  EXPECT_EQ(y, (1024 - 600) / 2);
+  EXPECT_TRUE(placed(middle, false));
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ class GameDisplay {
       return;
     }
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    // A window manager makes the atom of the Motif hints; windows that find it ask for no
+    // border through it, as on a desktop, and otherwise fall back on other hints.
+    XInternAtom(display_, "_MOTIF_WM_HINTS", False);
     XSync(display_, False);
   }
   ~GameDisplay() {
@@ -89,6 +92,19 @@ class GameDisplay {
     return true;
   }
 
+  // Waits until the driven window has shown `frames` more frames; false after `ms`.
+  bool WaitForFrames(int frames, int ms = 15000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    Drain();
+    const size_t wanted = frameTimes_.size() + size_t(frames);
+    while (frameTimes_.size() < wanted) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      Sleep(2);
+      Drain();
+    }
+    return true;
+  }
+
   // When each frame of the driven window reached the screen, as far as the events tell.
   const std::vector<std::chrono::steady_clock::time_point>& FrameTimes() {
     Drain();
@@ -106,6 +122,28 @@ class GameDisplay {
     XSync(display_, False);
     XSetErrorHandler(previous);
     return ok;
+  }
+
+  // Whether the driven window asks the window manager for no title bar and no border, as a
+  // full-screen window does (the Motif hints' decorations are 0).
+  bool Borderless() const {
+    const Atom hints = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const auto previous = XSetErrorHandler(IgnoreErrors);
+    const int status = XGetWindowProperty(display_, window_, hints, 0, 5, False, AnyPropertyType,
+                                          &type, &format, &count, &after, &data);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    bool borderless = false;
+    if (status == Success && data && format == 32 && count >= 3) {
+      const long* fields = reinterpret_cast<const long*>(data);  // flags, functions, decorations
+      borderless = (fields[0] & 2) != 0 && fields[2] == 0;
+    }
+    if (data) XFree(data);
+    return borderless;
   }
 
   // The driven window's pixels as they are on screen; empty when it cannot be read.
@@ -129,6 +167,19 @@ class GameDisplay {
       }
     XDestroyImage(image);
     return capture;
+  }
+
+  // One pixel of the driven window as it is on screen; false when it cannot be read.
+  bool PixelAt(int x, int y, Rgb& colour) const {
+    const auto previous = XSetErrorHandler(IgnoreErrors);
+    XImage* image = XGetImage(display_, window_, x, y, 1, 1, AllPlanes, ZPixmap);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    if (!image) return false;
+    const unsigned long p = XGetPixel(image, 0, 0);
+    colour = {Channel(p, image->red_mask), Channel(p, image->green_mask), Channel(p, image->blue_mask)};
+    XDestroyImage(image);
+    return true;
   }
 
   // Waits until the pixel at (x, y) of the driven window is near `colour`; the last colour
