@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/WindowManager.h"
+
 struct Rgb {
   int r, g, b;
   bool Near(const Rgb& o, int tolerance = 24) const {
@@ -198,17 +200,7 @@ class GameDisplay {
   }
 
   // What a window manager sends when the title bar's close box is clicked.
-  void RequestClose() const {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window_;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, window_, False, NoEventMask, &event);
-    XSync(display_, False);
-  }
+  void RequestClose() const { SendCloseRequest(display_, window_); }
 
   // Pointer positions are in the driven window's pixels.
   void MoveTo(int x, int y) const {

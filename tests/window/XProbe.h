@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "support/WindowManager.h"
+
 class XProbe {
  public:
   XProbe() : display_(XOpenDisplay(nullptr)) {}
@@ -38,17 +40,7 @@ class XProbe {
   }
 
   // The close request a window manager sends for the title bar's close button.
-  void RequestClose(::Window window) const {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    XSync(display_, False);
-  }
+  void RequestClose(::Window window) const { SendCloseRequest(display_, window); }
 
   // Maps a window of its own and gives it the keyboard focus.
   void TakeFocus() {
