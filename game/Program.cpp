@@ -134,7 +134,11 @@ int RunGame() {
   font2 = MakeFont2();
   font1 = MakeFont1();
   RunGameLoop();
+  ShutDownGame();
+  return 0;
+}
 
+void ShutDownGame() {
   DeleteFonts();
   FreePointers();
   FreeSounds();
@@ -142,5 +146,4 @@ int RunGame() {
   window->Terminate();
   delete window;
   window = nullptr;
-  return 0;
 }

@@ -12,3 +12,6 @@ extern int16_t titleYear;
 
 // Runs the game from start to end; 0 on every path.
 int RunGame();
+// Frees what the game window's start-up made (fonts, pointers, sounds, image slots) and closes
+// the game window.
+void ShutDownGame();

@@ -208,15 +208,7 @@ bool RunTitleFrames(int batches, std::vector<double>& cpuMs, std::vector<double>
     wallMs.push_back(Milliseconds(work) / kFramesPerBatch);
   }
 
-  delete font1;
-  delete font2;
-  font1 = font2 = nullptr;
-  FreePointers();
-  FreeSounds();
-  FreeImageSlots();
-  window->Terminate();
-  delete window;
-  window = nullptr;
+  ShutDownGame();
   return true;
 }
 
