@@ -5,14 +5,15 @@
 #include <jpeglib.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "support/GameProcess.h"
 #include "support/GameDisplay.h"
+#include "support/JpegFile.h"
 #include "support/PictureFiles.h"
+#include "support/QuestionRecords.h"
 
 namespace game_content {
 
@@ -65,29 +66,11 @@ inline std::vector<uint8_t> EncodeJpeg(const test_pictures::Picture& p) {
   return bytes;
 }
 
-// A JPEG file's pixels; an empty capture when it does not decode.
+// A JPEG file's pixels; an empty capture when it is not a JPEG.
 inline Capture DecodeJpeg(const std::vector<uint8_t>& bytes) {
-  Capture picture;
-  if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return picture;
-  jpeg_decompress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  picture.width = int(info.output_width);
-  picture.height = int(info.output_height);
-  std::vector<JSAMPLE> row(size_t(picture.width) * 3);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_read_scanlines(&info, rows, 1);
-    for (int x = 0; x < picture.width; ++x)
-      picture.pixels.push_back({row[size_t(x) * 3], row[size_t(x) * 3 + 1], row[size_t(x) * 3 + 2]});
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
+  const RgbPicture rgb = ::DecodeJpeg(bytes);
+  Capture picture{rgb.width, rgb.height, {}};
+  for (size_t i = 0; i + 2 < rgb.rgb.size(); i += 3) picture.pixels.push_back({rgb.rgb[i], rgb.rgb[i + 1], rgb.rgb[i + 2]});
   return picture;
 }
 
@@ -127,18 +110,12 @@ inline std::vector<uint8_t> QuestionFile(int records, int normal) {
   static const char* const kTags[] = {"E-Lett", "E-Sci", "E-Sp", "E-Geo", "E-St", "E-Att",
                                       "M-Lett", "M-Sci", "M-Sp", "M-Geo", "M-St", "M-Att",
                                       "H-Lett", "H-Sci", "H-Sp", "H-Geo", "H-St", "H-Att"};
-  std::vector<uint8_t> bytes(size_t(records) * 298, 0);
-  for (int i = 0; i < records; ++i) {
-    uint8_t* r = bytes.data() + size_t(i) * 298;
-    const std::string tag = i < normal ? kTags[i % 18] : "Puzzl";
-    const std::string question = "Question number " + std::to_string(i) + "?";
-    std::snprintf(reinterpret_cast<char*>(r), 8, "%s", tag.c_str());
-    std::snprintf(reinterpret_cast<char*>(r + 8), 128, "%s", question.c_str());
-    for (int a = 0; a < 4; ++a)
-      std::snprintf(reinterpret_cast<char*>(r + 136 + 32 * a), 32, "Answer %c", 'A' + a);
-    r[264] = 1;
-    std::snprintf(reinterpret_cast<char*>(r + 266), 32, i < normal ? "0" : "nophoto%d", i);
-  }
+  std::vector<uint8_t> bytes;
+  for (int i = 0; i < records; ++i)
+    question_records::Append(bytes, question_records::Record(
+                                        i < normal ? kTags[i % 18] : "Puzzl",
+                                        "Question number " + std::to_string(i) + "?", 1,
+                                        i < normal ? "0" : "nophoto" + std::to_string(i)));
   return bytes;
 }
 

@@ -7,26 +7,12 @@
 #include "game/Prefs.h"
 #include "game/Round.h"
 #include "support/ProgramFolder.h"
+#include "support/QuestionRecords.h"
 
 namespace {
 
-constexpr size_t kRecordSize = 298;
-
-// The file image of one record: texts zero-padded, right answer little-endian.
-std::vector<unsigned char> Record(const std::string& tag, const std::string& question,
-                                  int16_t right, const std::string& photo) {
-  std::vector<unsigned char> bytes(kRecordSize, 0);
-  auto put = [&](size_t at, const std::string& text) {
-    std::memcpy(bytes.data() + at, text.data(), text.size());
-  };
-  put(0, tag);
-  put(8, question);
-  for (int a = 0; a < 4; ++a) put(136 + 32 * a, "answer " + std::to_string(a + 1));
-  bytes[264] = static_cast<unsigned char>(right & 0xFF);
-  bytes[265] = static_cast<unsigned char>((right >> 8) & 0xFF);
-  put(266, photo);
-  return bytes;
-}
+using question_records::kRecordSize;
+using question_records::Record;
 
 class QuestionsTest : public ProgramFolderTest {
  protected:
@@ -43,11 +29,10 @@ class QuestionsTest : public ProgramFolderTest {
 
   // A file of `records` records numbered in their question text, puzzles from `normal` on.
   void WriteQuestions(const char* name, int records, int normal) {
-    std::vector<unsigned char> bytes;
-    for (int i = 0; i < records; ++i) {
-      auto r = Record(i < normal ? "E-Geo" : "Puzzl", "Q" + std::to_string(i), 1 + i % 4, "0");
-      bytes.insert(bytes.end(), r.begin(), r.end());
-    }
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < records; ++i)
+      question_records::Append(
+          bytes, Record(i < normal ? "E-Geo" : "Puzzl", "Q" + std::to_string(i), int16_t(1 + i % 4), "0"));
     WriteFile(name, bytes);
   }
 };

@@ -3,11 +3,11 @@
 // screen tell which phase of the round is shown.
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "e2e/GameContent.h"
+#include "support/QuestionRecords.h"
 
 namespace quiz_content {
 
@@ -21,37 +21,16 @@ constexpr int kRightInPuzzle = 4;
 // The English file's layout: its normal questions, then its photo puzzles.
 constexpr int kEnglishRecords = 1452;
 constexpr int kEnglishNormal = 1345;
-constexpr int kRecordSize = 298;
-
-inline void PutText(std::vector<uint8_t>& record, size_t offset, size_t size, const std::string& text) {
-  std::memcpy(record.data() + offset, text.data(), text.size() < size ? text.size() : size - 1);
-}
-
-// One 298-byte record: tag, question, four answers, the right answer (little-endian), photo.
-inline std::vector<uint8_t> Record(const std::string& tag, const std::string& question,
-                                   int rightAnswer, const std::string& photo) {
-  std::vector<uint8_t> record(kRecordSize, 0);
-  PutText(record, 0, 8, tag);
-  PutText(record, 8, 128, question);
-  for (int a = 0; a < 4; ++a) PutText(record, 136 + 32 * size_t(a), 32, std::string("Answer ") + char('A' + a));
-  record[264] = uint8_t(rightAnswer);
-  record[265] = 0;
-  PutText(record, 266, 32, photo);
-  return record;
-}
-
 // The whole English file: normal questions of the three levels in turn, all of category
 // "Geo" (nobody's skill in these tests), then puzzles with the photo "quiz".
 inline std::vector<uint8_t> EnglishQuestions() {
   static const char* const kTags[3] = {"E-Geo", "M-Geo", "H-Geo"};
-  static const int kRight[3] = {kRightAtEasy, kRightAtMedium, kRightAtHard};
+  static const int16_t kRight[3] = {kRightAtEasy, kRightAtMedium, kRightAtHard};
+  using question_records::Record;
   std::vector<uint8_t> file;
-  for (int i = 0; i < kEnglishRecords; ++i) {
-    const std::vector<uint8_t> record =
-        i < kEnglishNormal ? Record(kTags[i % 3], "Which one?", kRight[i % 3], "0")
-                           : Record("Puzzl", "What is shown?", kRightInPuzzle, "quiz");
-    file.insert(file.end(), record.begin(), record.end());
-  }
+  for (int i = 0; i < kEnglishRecords; ++i)
+    question_records::Append(file, i < kEnglishNormal ? Record(kTags[i % 3], "Which one?", kRight[i % 3], "0")
+                                                      : Record("Puzzl", "What is shown?", kRightInPuzzle, "quiz"));
   return file;
 }
 

@@ -1,10 +1,11 @@
-// A JPEG file decoded to 8-bit RGB, for tests that look at the content's pictures.
+// JPEG files decoded to 8-bit RGB, for tests that look at pictures the game reads or writes.
 #pragma once
 #include <jpeglib.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 struct RgbPicture {
@@ -15,17 +16,16 @@ struct RgbPicture {
   const uint8_t* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
 };
 
-// The picture, or an empty one when the file cannot be opened. A file that is not a JPEG
-// stops the test program with the decoder's message.
-inline RgbPicture ReadJpeg(const std::filesystem::path& path) {
+// The picture, or an empty one when the bytes are not a JPEG. A JPEG that is corrupt stops
+// the test program with the decoder's message.
+inline RgbPicture DecodeJpeg(const std::vector<uint8_t>& bytes) {
   RgbPicture picture;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return picture;
+  if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return picture;
   jpeg_decompress_struct info;
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
   jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, file);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
@@ -38,6 +38,11 @@ inline RgbPicture ReadJpeg(const std::filesystem::path& path) {
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  std::fclose(file);
   return picture;
+}
+
+// The file's picture, or an empty one when it cannot be read or is not a JPEG.
+inline RgbPicture ReadJpeg(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return DecodeJpeg({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
