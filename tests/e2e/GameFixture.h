@@ -138,13 +138,19 @@ class GameFixture : public ::testing::Test {
   }
 
   void ExpectScreen(GameScreen screen) {
-    for (const Mark& mark : Marks(screen)) {
-      Rgb seen{};
-      ASSERT_TRUE(display.WaitForColour(mark.at.x, mark.at.y, mark.colour, seen))
-          << Name(screen) << " screen not shown: at (" << mark.at.x << ", " << mark.at.y << ") "
-          << ToString(seen) << " instead of " << ToString(mark.colour);
-    }
+    const std::string what = std::string(Name(screen)) + " screen";
+    for (const Mark& mark : Marks(screen)) ASSERT_NO_FATAL_FAILURE(ExpectPixel(mark.at, mark.colour, what.c_str()));
   }
+
+  // Waits until the pixel at `at` is near `colour`; fails the test, saying what it saw, when
+  // it is not within `ms`.
+  void ExpectPixel(Point at, const Rgb& colour, const char* what, int ms = 15000) {
+    Rgb seen{};
+    ASSERT_TRUE(display.WaitForColour(at.x, at.y, colour, seen, ms))
+        << what << " not shown: at (" << at.x << ", " << at.y << ") " << ToString(seen) << " instead of "
+        << ToString(colour);
+  }
+
 
   void ClickAndExpect(Point button, GameScreen screen) {
     display.Click(button.x, button.y);

@@ -92,11 +92,9 @@ class QuizFixture : public GameFixture {
            << ", panel " << at(quiz::kPanelMiddle);
   }
 
+  // What the round shows comes within a few frames.
   void ExpectPixel(Point at, const Rgb& colour, const char* what) {
-    Rgb seen{};
-    ASSERT_TRUE(display.WaitForColour(at.x, at.y, colour, seen, 3000))
-        << what << ": at (" << at.x << ", " << at.y << ") " << ToString(seen) << " instead of "
-        << ToString(colour);
+    GameFixture::ExpectPixel(at, colour, what, 3000);
   }
 
   // From the launcher through the players and skill screens to the first new-level screen;
