@@ -49,6 +49,7 @@
 #include "platform/Files.h"
 #include "support/GameDisplay.h"
 #include "support/GameProcess.h"
+#include "support/PrefsRecord.h"
 #include "support/XServer.h"
 
 namespace {
@@ -74,13 +75,6 @@ void Print(const char* what, const std::vector<double>& values, const char* unit
   std::printf("%-52s median %8.2f %s   (min %.2f, max %.2f, %zu runs)\n", what, Median(values), unit,
               *std::min_element(values.begin(), values.end()),
               *std::max_element(values.begin(), values.end()), values.size());
-}
-
-// "prefs" for windowed play in English; the volumes are set at start anyway.
-std::vector<uint8_t> WindowedPrefs() {
-  std::vector<uint8_t> bytes(62, 0);
-  bytes[5] = 1;
-  return bytes;
 }
 
 // Bright enough to be the picture, not the black the window starts with.
@@ -110,7 +104,7 @@ ProgramRun RunProgram() {
   GameProcess game;
   GameDisplay display;
   if (!display.Connected()) return run;
-  game.WriteFile("prefs", WindowedPrefs());
+  game.WriteFile("prefs", PrefsRecord{.windowMode = 1}.Bytes());  // windowed, English
   if (!game.Start()) return run;
   const auto alive = [&game] { return game.Running(); };
   Clock::time_point seen;
@@ -162,7 +156,7 @@ double CpuMilliseconds() {
 bool RunTitleFrames(int batches, std::vector<double>& cpuMs, std::vector<double>& mainCpuMs,
                     std::vector<double>& wallMs) {
   GameProcess folder;  // only its copy of the program folder
-  folder.WriteFile("prefs", WindowedPrefs());
+  folder.WriteFile("prefs", PrefsRecord{.windowMode = 1}.Bytes());
   platform::SetExecutablePathForTesting((folder.Folder() / "tavolin").string());
 
   KMiscTools::InitAppFolder();

@@ -13,27 +13,12 @@
 #include "support/GameDisplay.h"
 #include "support/JpegFile.h"
 #include "support/PictureFiles.h"
+#include "support/PrefsRecord.h"
 #include "support/QuestionRecords.h"
 
 namespace game_content {
 
-// The 62 bytes of "prefs", little-endian, with every reserved byte set to `reserved`.
-struct PrefsRecord {
-  int effectsVolume = 0, musicVolume = 0, windowMode = 0, language = 0;
-  int submitOnline = 0, showCorrectAnswer = 0;
-  uint8_t reserved = 0;
-
-  std::vector<uint8_t> Bytes() const {
-    std::vector<uint8_t> b(62, reserved);
-    b[0] = uint8_t(effectsVolume), b[1] = uint8_t(effectsVolume >> 8);
-    b[2] = uint8_t(musicVolume), b[3] = uint8_t(musicVolume >> 8);
-    b[5] = uint8_t(windowMode);
-    b[8] = uint8_t(language), b[9] = uint8_t(language >> 8);
-    b[10] = uint8_t(submitOnline);
-    b[11] = uint8_t(showCorrectAnswer);
-    return b;
-  }
-};
+using ::PrefsRecord;
 
 inline std::vector<uint8_t> EncodeJpeg(const test_pictures::Picture& p) {
   jpeg_compress_struct info{};
