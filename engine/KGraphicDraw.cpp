@@ -33,10 +33,7 @@ void KGraphic::BlitRect(float sx1, float sy1, float sx2, float sy2, int16_t x, i
   if (!HoldsPicture()) return;
   Bind();
   glDisable(GL_BLEND);
-  const int16_t yGL = int16_t(screenHeight - y);
-  glPushMatrix();
-  EmitQuad(sx1, sy1, sx2, sy2, x, yGL, flipH, flipV);
-  glPopMatrix();
+  EmitQuad(sx1, sy1, sx2, sy2, x, int16_t(screenHeight - y), flipH, flipV);
 }
 
 void KGraphic::BlitAlphaRect(float sx1, float sy1, float sx2, float sy2, int16_t x, int16_t y,
@@ -45,10 +42,7 @@ void KGraphic::BlitAlphaRect(float sx1, float sy1, float sx2, float sy2, int16_t
   Bind();
   glEnable(GL_BLEND);
   glBlendFunc(blendSrc, blendDst);
-  const int16_t yGL = int16_t(screenHeight - y);
-  glPushMatrix();
-  EmitQuad(sx1, sy1, sx2, sy2, x, yGL, flipH, flipV);
-  glPopMatrix();
+  EmitQuad(sx1, sy1, sx2, sy2, x, int16_t(screenHeight - y), flipH, flipV);
 }
 
 void KGraphic::BlitRectStretch(float sx1, float sy1, float sx2, float sy2, float dx1, float dy1,
@@ -64,8 +58,6 @@ void KGraphic::BlitRectStretch(float sx1, float sy1, float sx2, float sy2, float
   }
   const GLint left = GLint(dx1), right = GLint(dx2);
   const GLint top = GLint(float(screenHeight) - dy1), bottom = GLint(float(screenHeight) - dy2);
-  glPushMatrix();
-  glPushMatrix();
   glBegin(GL_QUADS);
   glTexCoord2f(s1, t1);
   glVertex3i(left, top, 0);
@@ -76,8 +68,6 @@ void KGraphic::BlitRectStretch(float sx1, float sy1, float sx2, float sy2, float
   glTexCoord2f(s2, t1);
   glVertex3i(right, top, 0);
   glEnd();
-  glPopMatrix();
-  glPopMatrix();
 }
 
 void KGraphic::BlitAlphaRectFx(float sx1, float sy1, float sx2, float sy2, int16_t x, int16_t y,
@@ -86,9 +76,9 @@ void KGraphic::BlitAlphaRectFx(float sx1, float sy1, float sx2, float sy2, int16
   const float halfW = (sx2 - sx1) * 0.5f;
   const float halfH = (sy2 - sy1) * 0.5f;
   const int16_t yGL = int16_t(screenHeight - y);
-  glPushMatrix();
   const bool transformed = angle != 0 || zoom != 1;
   if (transformed) {
+    glPushMatrix();
     glTranslatef(float(x) + halfW, float(yGL) - halfH, 0);
     if (angle != 0) glRotatef(angle, 0, 0, 1);
     if (zoom != 1) glScalef(zoom, zoom, 0);
@@ -97,15 +87,14 @@ void KGraphic::BlitAlphaRectFx(float sx1, float sy1, float sx2, float sy2, int16
   Bind();
   glEnable(GL_BLEND);
   glBlendFunc(blendSrc, blendDst);
-  glPushMatrix();
   // Turned or zoomed, the quad is laid about the origin the centre was moved to.
-  if (transformed)
+  if (transformed) {
     EmitQuad(sx1, sy1, sx2, sy2, int16_t(-halfW), int16_t(halfH), flipH, flipV);
-  else
+    glPopMatrix();
+  } else {
     EmitQuad(sx1, sy1, sx2, sy2, x, yGL, flipH, flipV);
-  glPopMatrix();
+  }
   glColor4f(1, 1, 1, 1);
-  glPopMatrix();
 }
 
 void KGraphic::FillRect(float x1, float y1, float x2, float y2, float r, float g, float b,

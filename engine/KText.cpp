@@ -1,19 +1,26 @@
 // Bitmap-font text: every glyph is a blended blit of its rectangle of the font picture.
 #include "engine/KText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "engine/KGraphic.h"
 #include "platform/Gl.h"
 
 KText::KText(char* file, const KGlyph* table) {
+  std::fill(std::begin(glyphOfByte), std::end(glyphOfByte), -1);
   picture = new (std::nothrow) KGraphic;
   if (picture) {
     picture->LoadPicture(file, true, true);
     glyphs = table;
   }
+  // Walked from the end, so that a byte listed twice keeps its first record.
+  int32_t records = 0;
+  while (glyphs && glyphs[records].character != 0) ++records;
+  for (int32_t i = records; i-- > 0;) glyphOfByte[glyphs[i].character] = i;
   SetAlpha(1.0f);
 }
 
@@ -26,11 +33,8 @@ void KText::SetAlpha(float value) { alpha = value; }
 
 int32_t KText::GetGlyphIndex(char c) const {
   if (!picture || !glyphs) return -1;
-  // Text bytes above 127 are accented letters: compare as unsigned bytes.
-  const uint8_t code = uint8_t(c);
-  for (int32_t i = 0; glyphs[i].character != 0; ++i)
-    if (glyphs[i].character == code) return i;
-  return -1;
+  // Text bytes above 127 are accented letters: index as unsigned bytes.
+  return glyphOfByte[uint8_t(c)];
 }
 
 void KText::SetTextColour() const {

@@ -35,5 +35,6 @@ class KText {
 
   KGraphic* picture = nullptr;
   const KGlyph* glyphs = nullptr;
+  int32_t glyphOfByte[256];  // each byte's first record in `glyphs`, or -1: texts look up per byte
   float alpha = 1.0f;
 };

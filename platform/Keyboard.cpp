@@ -73,7 +73,10 @@ uint32_t frame;                  // frames ended so far
 bool held[kScanCodes];  // by the raw events: the key repeats rather than being pressed anew
 char keymap[32];        // X11's key state at the last read, one bit a key code
 InputRead keymapRead;
-uint32_t keyAnswered[kScanCodes];  // the keymap read that answered each key's question last
+InputRead::Mark keyAnswered[kScanCodes];  // each key's question's last answer
+// The window holds the keyboard focus and no other client has the keyboard grabbed: every
+// press and release of a key comes to the window as an event.
+bool keysInWindow = false;
 
 bool testVersionSet = false;
 bool testVersionSucceeds = true;
@@ -128,8 +131,8 @@ bool InKeymap(const NativeWindow& x, uint32_t scan) {
   // A key event since the read makes it stale.
   if (keymapRead.MustReadAfter(keyAnswered[scan], DrainArrivedEvents)) {
     XQueryKeymap(x.x11Display, keymap);
+    keymapRead.Read(LastKnownRequestProcessed(x.x11Display));  // the query's own number
     DrainArrivedEvents();  // the presses from before the read, which it may show
-    keymapRead.Read();
   }
   keymapRead.Answer(&keyAnswered[scan]);
   return scan < 256 && ((keymap[scan / 8] >> (scan % 8)) & 1);
@@ -180,17 +183,34 @@ uint32_t InputFrame() { return frame; }
 void EndInputFrame() {
   for (int scan = 0; scan < kScanCodes; ++scan)
     if (latched[scan] && latchedIn[scan] != frame) latched[scan] = false;
-  keymapRead.Forget();
+  keymapRead.EndFrame(keysInWindow);
   EndPointerFrame(frame);
   EndFocusFrame();
   ++frame;
 }
 
+void ForgetKeys() {
+  keysInWindow = false;
+  keymapRead.Forget();
+}
+
 void LatchKeyEvent(const SDL_Event& event) {
   if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
     const XEvent& x = event.syswm.msg->msg.x11.event;
+    const NativeWindow* w = X11Window();
+    if ((x.type == FocusIn || x.type == FocusOut) && w && x.xfocus.window == w->x11Window) {
+      // Focus that comes with the pointer, or while a grab sends the keys elsewhere, is not
+      // the window's own.
+      const XFocusChangeEvent& f = x.xfocus;
+      keysInWindow = x.type == FocusIn && (f.mode == NotifyNormal || f.mode == NotifyUngrab) &&
+                     f.detail != NotifyPointer && f.detail != NotifyPointerRoot &&
+                     f.detail != NotifyDetailNone;
+      keymapRead.Reported(x.xany.serial);
+    }
+    // The keys' state on gaining the focus; the event carries no number of its own.
+    if (x.type == KeymapNotify) keymapRead.Forget();
     if (x.type != KeyPress && x.type != KeyRelease) return;
-    keymapRead.Forget();  // the server reports a change since the read
+    keymapRead.Reported(x.xany.serial);  // a change since the read
     const unsigned scan = x.xkey.keycode;
     if (x.type == KeyPress && !held[scan]) Latch(scan);
     held[scan] = x.type == KeyPress;

@@ -70,9 +70,12 @@ void DrainArrivedEvents();
 void LatchKeyEvent(const SDL_Event& event);
 void LatchButtonEvent(const SDL_Event& event);
 // The frames of the latches: a press counts in the frame it came in and the next one only.
-// The end of a frame also makes its reads of the pointer and the focus stale.
+// The end of a frame also ends the reads of the keys and the pointer that no event follows.
 uint32_t InputFrame();
 void EndPointerFrame(uint32_t endingFrame);
 void EndFocusFrame();
+// What is known of the keys and the pointer no longer holds: a window came or went.
+void ForgetKeys();
+void ForgetPointer();
 
 }  // namespace platform

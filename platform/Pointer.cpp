@@ -20,7 +20,10 @@ struct {
   bool leftButton = false;
 } pointer;
 InputRead pointerRead;
-uint32_t buttonAnswered = 0, xAnswered = 0, yAnswered = 0;
+InputRead::Mark buttonAnswered, xAnswered, yAnswered;
+// The pointer is in the window and no other client has it grabbed: the window's events report
+// every motion, click and crossing, so a read stays true until one comes.
+bool pointerInWindow = false;
 
 NativeWindow* X11Window() {
   NativeWindow* window = CurrentWindow();
@@ -53,8 +56,8 @@ void ReadPointer(const NativeWindow& w) {
                                    &pointer.rootY, &pointer.windowX, &pointer.windowY, &mask);
   pointer.window = w.x11Window;
   pointer.leftButton = mask & Button1Mask;
+  pointerRead.Read(LastKnownRequestProcessed(w.x11Display));  // the query's own number
   DrainArrivedEvents();  // the clicks from before the read, which it may show
-  pointerRead.Read();
 }
 
 }  // namespace
@@ -117,9 +120,15 @@ void LatchButtonEvent(const SDL_Event& event) {
   if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
     const XEvent& x = event.syswm.msg->msg.x11.event;
     const int type = x.type;
+    const NativeWindow* w = X11Window();
+    if ((type == EnterNotify || type == LeaveNotify) && w && x.xcrossing.window == w->x11Window)
+      pointerInWindow = type == EnterNotify;
+    // A change since the read, or the window moved under the pointer. SDL takes the motions
+    // as the input extension's events, which come as generic ones.
     if (type == ButtonPress || type == ButtonRelease || type == MotionNotify ||
-        type == EnterNotify || type == LeaveNotify)
-      pointerRead.Forget();  // the server reports a change since the read
+        type == GenericEvent || type == EnterNotify || type == LeaveNotify ||
+        type == ConfigureNotify)
+      pointerRead.Reported(x.xany.serial);
     if (type != ButtonPress || x.xbutton.button != Button1) return;
   } else if (event.type != SDL_MOUSEBUTTONDOWN || event.button.button != SDL_BUTTON_LEFT ||
              X11Window()) {
@@ -131,6 +140,11 @@ void LatchButtonEvent(const SDL_Event& event) {
 
 void EndPointerFrame(uint32_t endingFrame) {
   if (buttonLatched && buttonLatchedIn != endingFrame) buttonLatched = false;
+  pointerRead.EndFrame(pointerInWindow);
+}
+
+void ForgetPointer() {
+  pointerInWindow = false;
   pointerRead.Forget();
 }
 

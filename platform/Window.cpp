@@ -28,7 +28,7 @@ bool quitPosted = false;
 // The last read of the X focus: one answers a frame's questions about the foreground.
 ::Window focus = 0;
 InputRead focusRead;
-uint32_t focusAnswered = 0;
+InputRead::Mark focusAnswered;
 
 void Post(uint32_t message, uintptr_t wParam) {
   if (current) Queue().push_back({current, message, wParam, 0});
@@ -57,8 +57,8 @@ void TranslateEvent(const SDL_Event& event) {
       break;
     case SDL_SYSWMEVENT:
       if (event.syswm.msg->subsystem == SDL_SYSWM_X11) {
-        const int type = event.syswm.msg->msg.x11.event.type;
-        if (type == FocusIn || type == FocusOut) focusRead.Forget();  // the read is out of date
+        const XEvent& x = event.syswm.msg->msg.x11.event;
+        if (x.type == FocusIn || x.type == FocusOut) focusRead.Reported(x.xany.serial);
       }
       [[fallthrough]];
     default:  // key and button events, raw or SDL's own
@@ -66,6 +66,13 @@ void TranslateEvent(const SDL_Event& event) {
       LatchButtonEvent(event);
       break;
   }
+}
+
+// A new window, or none: nothing read of the input, and nothing known of it, holds.
+void ForgetInput() {
+  ForgetKeys();
+  ForgetPointer();
+  focusRead.Forget();
 }
 
 // Without a window manager no window gets the focus by itself, so take it.
@@ -84,11 +91,11 @@ void TakeFocus(NativeWindow* window) {
 WindowHandle Foreground(bool asked) {
   if (!current) return nullptr;
   if (current->x11Display) {
-    // A focus event since the read makes it stale; a look's mark of 0 names no read.
-    if (focusRead.MustReadAfter(asked ? focusAnswered : 0, DrainArrivedEvents)) {
+    // A focus event since the read makes it stale; a look's empty mark names no read.
+    if (focusRead.MustReadAfter(asked ? focusAnswered : InputRead::Mark{}, DrainArrivedEvents)) {
       int revert = 0;
       XGetInputFocus(current->x11Display, &focus, &revert);
-      focusRead.Read();
+      focusRead.Read(LastKnownRequestProcessed(current->x11Display));  // the query's own number
     }
     if (asked) focusRead.Answer(&focusAnswered);
     return focus == current->x11Window ? current : nullptr;
@@ -174,6 +181,7 @@ WindowHandle CreateWindow(const char* className, const char* title, uint32_t sty
     window->x11Window = info.info.x11.window;
   }
   current = window;
+  ForgetInput();
   if (style & 0x10000000u) {  // visible
     SDL_ShowWindow(sdl);
     TakeFocus(window);
@@ -189,6 +197,7 @@ void DestroyWindow(WindowHandle window) {
   delete window;
   DrainEvents();  // the closed window's last events go nowhere
   Queue().clear();
+  ForgetInput();
 }
 
 bool IsWindow(WindowHandle window) { return window && window == current; }
@@ -254,7 +263,8 @@ WindowHandle GetForegroundWindow() { return Foreground(true); }
 
 WindowHandle FrameForegroundWindow() { return Foreground(false); }
 
-void EndFocusFrame() { focusRead.Forget(); }
+// The window's focus events report each time it gains or loses the focus.
+void EndFocusFrame() { focusRead.EndFrame(true); }
 
 void* ForegroundSdlWindow() {
   WindowHandle window = GetForegroundWindow();
