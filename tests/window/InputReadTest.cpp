@@ -1,5 +1,6 @@
 // How often the engine and the game's frame ask the X server for the input state: a frame's
-// questions share one read of the keyboard, one of the pointer and one of the focus, and a
+// questions share one read of the keyboard, one of the pointer and one of the focus, a read
+// that the window's events follow serves later frames until an event reports a change, and a
 // loop that waits for a release still reads anew on each pass. The four Xlib calls are counted
 // here on their way to the library: this program's definitions stand in for them.
 #include <dlfcn.h>
@@ -8,12 +9,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/KInput.h"
 #include "game/Program.h"
 #include "game/Screens.h"
+#include "platform/Keyboard.h"
 #include "support/FakeInput.h"
 #include "support/GlWindowFixture.h"
 #include "window/XProbe.h"  // after the test headers: Xlib's macros clash with theirs
@@ -21,6 +25,8 @@
 namespace {
 
 std::atomic<int> keymapReads, pointerReads, focusReads, translations;
+// Run once right after the next read of the pointer, as though the player acted just then.
+std::function<void()> afterPointerRead;
 
 template <typename F>
 F Next(const char* name) {
@@ -65,7 +71,9 @@ Bool XQueryPointer(Display* display, Window target, Window* root, Window* child,
   static auto next =
       Next<Bool (*)(Display*, Window, Window*, Window*, int*, int*, int*, int*, unsigned*)>(
           "XQueryPointer");
-  return next(display, target, root, child, rootX, rootY, windowX, windowY, mask);
+  const Bool onScreen = next(display, target, root, child, rootX, rootY, windowX, windowY, mask);
+  if (auto act = std::exchange(afterPointerRead, nullptr)) act();
+  return onScreen;
 }
 int XGetInputFocus(Display* display, Window* focus, int* revert) {
   ++focusReads;
@@ -79,6 +87,17 @@ Bool XTranslateCoordinates(Display* display, Window from, Window to, int x, int 
       "XTranslateCoordinates");
   return next(display, from, to, x, y, toX, toY, child);
 }
+}
+
+// What the game loop and the title screen ask of the input in a frame.
+void AskTheGameLoopsQuestions() {
+  KInput::IsKeyDown(K_ESCAPE);
+  KInput::IsKeyDown(K_F12);
+  KInput::IsKeyDown(K_F9);
+  KWindow::IsForeground();
+  KInput::IsLeftButtonDown();
+  KInput::GetMouseX();
+  KInput::GetMouseY();
 }
 
 class InputReadTest : public GlWindowFixture {
@@ -107,17 +126,7 @@ TEST_F(InputReadTest, AFrameReadsEachKindOnce) {
     bool waitForFocus;  // the launcher's flip, which waits while the window is behind
   };
   const Case cases[] = {
-      {"title frame",
-       [] {
-         KInput::IsKeyDown(K_ESCAPE);
-         KInput::IsKeyDown(K_F12);
-         KInput::IsKeyDown(K_F9);
-         KWindow::IsForeground();
-         KInput::IsLeftButtonDown();
-         KInput::GetMouseX();
-         KInput::GetMouseY();
-       },
-       false},
+      {"title frame", AskTheGameLoopsQuestions, false},
       {"the game's own frame", [] { DrawGameFrame(); }, false},
       {"launcher frame",
        [] {
@@ -152,6 +161,81 @@ TEST_F(InputReadTest, AFrameReadsEachKindOnce) {
   KWindow::Flip(false, true);
   EXPECT_EQ(keymapReads + pointerReads + translations, 0);
   EXPECT_LE(focusReads, 1);
+}
+
+// While the window holds the pointer and the focus, its events report every change of them: a
+// frame that follows a read asks the server nothing. With the pointer outside the window the
+// pointer is read each frame, and behind another window the keys are.
+TEST_F(InputReadTest, ReadsLastWhileTheWindowsEventsFollowTheInput) {
+  struct Case {
+    const char* name;
+    bool behind;
+    int x, y;                       // the pointer, from the window's top-left corner
+    int keymapReads, pointerReads;  // a frame
+  };
+  const Case cases[] = {
+      {"in front, the pointer in the window", false, 60, 70, 0, 0},
+      {"the pointer outside the window", false, -20, 70, 0, 1},
+      {"behind another window, the pointer in the window", true, 60, 70, 1, 0},
+  };
+  XProbe probe;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.behind) probe.TakeFocus();
+    ASSERT_TRUE(FakeInput().MoveTo(left_ + c.x, top_ + c.y));
+    // Behind, the flip's paint request would wait for the focus: the frame ends by itself.
+    const auto frame = [&c] {
+      AskTheGameLoopsQuestions();
+      c.behind ? platform::EndInputFrame() : KWindow::Flip(false, true);
+    };
+    frame(), frame();  // the moves' events taken in and read
+    ResetCounts();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(keymapReads, 3 * c.keymapReads);
+    EXPECT_EQ(pointerReads, 3 * c.pointerReads);
+    EXPECT_EQ(focusReads, 0);
+    EXPECT_EQ(KInput::GetMouseX(), c.x);
+  }
+}
+
+// A kept read gives way to each change the events report: the next frame sees a move, a key
+// let go and the button let go, also when the change comes right after the read that the kept
+// one would be.
+TEST_F(InputReadTest, TheFrameAfterAChangeSeesIt) {
+  const FakeInput input;
+  const auto frame = [] {
+    AskTheGameLoopsQuestions();
+    KWindow::Flip(false, true);
+  };
+  frame(), frame();
+  ASSERT_TRUE(input.MoveTo(left_ + 90, top_ + 80));
+  frame();
+  EXPECT_EQ(KInput::GetMouseX(), 90);
+  EXPECT_EQ(KInput::GetMouseY(), 80);
+
+  ASSERT_TRUE(input.KeyDown("space"));
+  frame();
+  EXPECT_TRUE(KInput::IsKeyDown(K_SPACE));
+  frame();
+  ASSERT_TRUE(input.KeyUp("space"));
+  frame();
+  EXPECT_FALSE(KInput::IsKeyDown(K_SPACE));
+
+  ASSERT_TRUE(input.ButtonDown());
+  frame();
+  EXPECT_TRUE(KInput::IsLeftButtonDown());
+  frame();
+  ASSERT_TRUE(input.ButtonUp());
+  frame();
+  EXPECT_FALSE(KInput::IsLeftButtonDown());
+
+  // A move right after a frame's read: its event comes with those from before the read.
+  ASSERT_TRUE(input.MoveTo(left_ + 120, top_ + 60));  // the next frame reads
+  afterPointerRead = [this] { EXPECT_TRUE(FakeInput().MoveTo(left_ + 150, top_ + 40)); };
+  frame();
+  frame();
+  EXPECT_EQ(KInput::GetMouseX(), 150);
+  EXPECT_EQ(KInput::GetMouseY(), 40);
 }
 
 // The game frame takes the pointer from HandleInput's reading, which reads it also in the
