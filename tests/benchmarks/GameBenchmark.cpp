@@ -67,6 +67,8 @@
 #include "game/Round.h"
 #include "game/Screens.h"
 #include "platform/Files.h"
+#include "platform/Pointer.h"
+#include "support/FakeInput.h"
 #include "support/GameDisplay.h"
 #include "support/GameProcess.h"
 #include "support/PrefsRecord.h"
@@ -77,6 +79,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFramesPerBatch = 300;
+// The title is entered anew this often, so that its credits stay on their first step (they move
+// on after 5 s of frames) and each batch draws the same.
+constexpr int kTitleFramesPerEntry = 100;
 
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -239,16 +244,23 @@ Clock::duration GameFrame() {
   return (t1 - t0) + (Clock::now() - t2);
 }
 
-// `batches` batches of frames; before each, `prepare`; after each, the reference's run.
+// `batches` batches of frames; before each run of `framesPerPrepare` frames, `prepare`, which is
+// not timed; after each batch, the reference's run.
 template <typename Prepare>
-void RunBatches(int batches, FrameCosts& costs, GameScreens& screens, Prepare prepare) {
+void RunBatches(int batches, int framesPerPrepare, FrameCosts& costs, GameScreens& screens,
+                Prepare prepare) {
   for (int b = 0; b < batches; ++b) {
-    prepare();
-    const double cpu0 = CpuMilliseconds(), mainCpu0 = ThreadCpuMilliseconds();
+    double cpu = 0, mainCpu = 0;
     Clock::duration work{};
-    for (int i = 0; i < kFramesPerBatch; ++i) work += GameFrame();
-    costs.cpuMs.push_back((CpuMilliseconds() - cpu0) / kFramesPerBatch);
-    costs.mainCpuMs.push_back((ThreadCpuMilliseconds() - mainCpu0) / kFramesPerBatch);
+    for (int done = 0; done < kFramesPerBatch; done += framesPerPrepare) {
+      prepare();
+      const double cpu0 = CpuMilliseconds(), mainCpu0 = ThreadCpuMilliseconds();
+      for (int i = 0; i < framesPerPrepare; ++i) work += GameFrame();
+      cpu += CpuMilliseconds() - cpu0;
+      mainCpu += ThreadCpuMilliseconds() - mainCpu0;
+    }
+    costs.cpuMs.push_back(cpu / kFramesPerBatch);
+    costs.mainCpuMs.push_back(mainCpu / kFramesPerBatch);
     costs.wallMs.push_back(Milliseconds(work) / kFramesPerBatch);
     if (!screens.reference) continue;
     if (!RunReferenceScreens(*screens.reference))
@@ -256,6 +268,17 @@ void RunBatches(int batches, FrameCosts& costs, GameScreens& screens, Prepare pr
     // The reference's window took the keyboard focus, and the game pauses while it has none.
     GameDisplay().Focus("Tavolin benchmark");
   }
+}
+
+// Moves the pointer to (x, y) of the game's picture: in the window, or on the full screen of
+// 1920 by 1080 that shows the 800 by 600 picture 1.8 times as large, 240 pixels from the left.
+void PointAt(bool windowed, int x, int y) {
+  int screenX = 0, screenY = 0;
+  platform::GetCursorPos(&screenX, &screenY);
+  if (windowed)
+    FakeInput().MoveTo(screenX - KInput::GetMouseX() + x, screenY - KInput::GetMouseY() + y);
+  else
+    FakeInput().MoveTo(240 + x * 9 / 5, y * 9 / 5);
 }
 
 // The title screen in this process, as the program's game window shows it, windowed or on the
@@ -288,9 +311,12 @@ bool RunGameScreens(bool windowed, int batches, GameScreens& screens) {
   font2 = MakeFont2();
   font1 = MakeFont1();
 
+  // Over the Top Ten button, whose help takes two lines: the title's fullest frame.
+  PointAt(windowed, 393, 304);
   for (int i = 0; i < 60; ++i) GameFrame();  // pictures in use, caches warm
-  RunBatches(batches, screens.title, screens, [] {});
+  // Before the batches, whose new entries load the title's pictures again.
   screens.titleMegabytes.push_back(PeakMegabytes());
+  RunBatches(batches, kTitleFramesPerEntry, screens.title, screens, [] { EnterState(); });
 
   if (windowed) {
     LoadQuestions();
@@ -309,7 +335,7 @@ bool RunGameScreens(bool windowed, int batches, GameScreens& screens) {
     quiz.puzzleKind = 1;  // the zoom, the costliest
     for (int i = 0; i < 60; ++i) GameFrame();
     // The question's clock starts again with each batch, so that it never runs out.
-    RunBatches(batches, screens.puzzle, screens,
+    RunBatches(batches, kFramesPerBatch, screens.puzzle, screens,
                [] { quiz.roundClock = KMiscTools::GetMilliseconds(); });
     screens.roundMegabytes.push_back(PeakMegabytes());
   }

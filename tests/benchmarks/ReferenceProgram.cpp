@@ -113,11 +113,14 @@ void DrawPointer(const TitlePictures& t) {
   Blit(t.pointer, 0, 0, 32, 32, 400, 300, true);
 }
 
-void DrawTitle(const TitlePictures& t) {
+// With the pointer over the Top Ten button: its two lines of help and its highlight.
+void DrawTitle(const TitlePictures& t, const Picture& buttons) {
   Blit(t.back, 0, 0, 800, 600, 0, 0, false);
   Blit(t.emblem, 0, 0, 61, 70, 255, 11, false);
+  Text(t.font1, 22, 246, 150), Text(t.font1, 43, 99, 175);
   Blit(t.credits, 0, 0, t.credits.w, t.credits.h, 370, 560, false);
   Blit(t.back, 0, 840, 274, 905, 255, 408, false);
+  Blit(buttons, 0, 45, 259, 86, 264, 284, false);
   DrawPointer(t);
 }
 
@@ -193,7 +196,7 @@ int RunScreens(const std::filesystem::path& folder) {
     return 1;
   Picture buttons;  // loaded with the title, as the game's buttons are
   if (!Load(gfx("bottoni.tga"), buttons)) return 1;
-  RunFrames(window, "title", [&t](int) { DrawTitle(t); });
+  RunFrames(window, "title", [&](int) { DrawTitle(t, buttons); });
 
   // The round keeps the background and the pointers; the title's own pictures go.
   Free(t.credits), Free(t.emblem), Free(buttons);
