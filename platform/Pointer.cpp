@@ -12,7 +12,8 @@ bool buttonLatched = false;
 uint32_t buttonLatchedIn = 0;  // the input frame in which the latched press came
 int cursorCount = 0;
 
-// The last read of the pointer: one answers the button and both coordinates of a frame.
+// The last read of the pointer: one answers the button and both coordinates, in its frame and,
+// while the window holds the pointer, in later ones until an event reports a change.
 struct {
   bool onScreen = false;  // false while the pointer is on another screen
   int rootX = 0, rootY = 0, windowX = 0, windowY = 0;  // windowX, windowY: in `window`

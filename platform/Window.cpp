@@ -25,7 +25,8 @@ std::deque<WindowMessage>& Queue() {
 }
 bool quitPosted = false;
 
-// The last read of the X focus: one answers a frame's questions about the foreground.
+// The last read of the X focus: it answers the questions about the foreground until a focus
+// event reports a change.
 ::Window focus = 0;
 InputRead focusRead;
 InputRead::Mark focusAnswered;
